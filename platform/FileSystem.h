@@ -1,0 +1,81 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Windows file attribute bits (FAT values).
+enum Attribute : std::uint32_t {
+    kAttrNormal = 0x0,
+    kAttrReadOnly = 0x1,
+    kAttrHidden = 0x2,
+    kAttrSystem = 0x4,
+    kAttrDirectory = 0x10,
+    kAttrArchive = 0x20,
+};
+
+using FileTime = std::chrono::system_clock::time_point;
+
+struct DirEntry {
+    std::string name; // as the host spells it, decoded to UTF-8
+    bool isDirectory = false;
+    std::uint32_t attributes = kAttrNormal;
+};
+
+// One line of a text file: its bytes without the ending, and the ending itself
+// ("\r\n", "\n", "\r", or empty for a last line without one).
+struct LineRecord {
+    std::string bytes;
+    std::string ending;
+};
+
+// The Windows file system the program assumes, over the host. Every path is a
+// Windows-form path ("c:\stage\panel\panel.cfg"), resolved through the drive map,
+// ignoring case in every component. Operations that fail throw FileError; the queries
+// (Exists, IsDirectory, IsFile) never throw.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // Entries of one directory in FoldCase order, without "." and "..", without names a
+    // Windows path cannot hold; hidden and system entries only when asked for.
+    virtual std::vector<DirEntry> ListDirectory(const std::string& dir,
+                                                bool includeHiddenAndSystem = false) = 0;
+
+    virtual bool Exists(const std::string& path) = 0;
+    virtual bool IsDirectory(const std::string& path) = 0;
+    virtual bool IsFile(const std::string& path) = 0;
+
+    // Fails when the directory exists or its parent is missing.
+    virtual void CreateDirectory(const std::string& dir) = 0;
+    // Fails when the directory is not empty; a link is removed as a link.
+    virtual void RemoveDirectory(const std::string& dir) = 0;
+    // Keeps the modification time; fails when the target exists unless overwrite is set.
+    virtual void CopyFile(const std::string& from, const std::string& to, bool overwrite) = 0;
+    // Files and directories; fails when the target exists.
+    virtual void Rename(const std::string& from, const std::string& to) = 0;
+    // Refuses a read-only file; a link is removed as a link.
+    virtual void DeleteFile(const std::string& path) = 0;
+
+    virtual std::uint32_t GetAttributes(const std::string& path) = 0;
+    virtual void SetAttributes(const std::string& path, std::uint32_t attributes) = 0;
+    virtual std::uint64_t FileLength(const std::string& path) = 0;
+    virtual FileTime GetModifiedTime(const std::string& path) = 0;
+    virtual void SetModifiedTime(const std::string& path, FileTime time) = 0;
+    virtual FileTime GetAccessTime(const std::string& path) = 0;
+
+    virtual std::string ReadFile(const std::string& path) = 0;
+    virtual std::vector<LineRecord> ReadLines(const std::string& path) = 0;
+    // Writes a new file or replaces an existing one whole: a hidden temporary file in the
+    // same directory is flushed and renamed over the target, which keeps its mode and DOS
+    // attribute. A read-only target is refused and stays as it was.
+    virtual void ReplaceFile(const std::string& path, const std::string& bytes) = 0;
+
+    // The host path a Windows path stands for (for libraries that open files themselves).
+    virtual std::string HostPath(const std::string& path) = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,88 @@
+#include "tests/support/ScriptedPrompter.h"
+
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+ScriptedPrompter::~ScriptedPrompter() {
+    EXPECT_TRUE(steps_.empty()) << "scripted steps left over, next: \"" << steps_.front().text
+                                << "\"";
+}
+
+ScriptedPrompter& ScriptedPrompter::ExpectMessage(std::string text, ui::MsgButtons buttons,
+                                                  ui::MsgIcon icon, ui::MsgAnswer answer) {
+    steps_.push_back({Kind::Message, std::move(text), buttons, icon, answer, {}, false});
+    return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::ExpectInput(std::string prompt,
+                                                std::optional<std::string> answer, bool masked) {
+    steps_.push_back({Kind::Input, std::move(prompt), ui::MsgButtons::OKCancel, ui::MsgIcon::None,
+                      ui::MsgAnswer::OK, std::move(answer), masked});
+    return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::ExpectOpenFile(std::string title,
+                                                   std::optional<std::string> answer) {
+    steps_.push_back({Kind::OpenFile, std::move(title), ui::MsgButtons::OKCancel,
+                      ui::MsgIcon::None, ui::MsgAnswer::OK, std::move(answer), false});
+    return *this;
+}
+
+void ScriptedPrompter::VerifyDone() {
+    EXPECT_TRUE(steps_.empty()) << "scripted steps left over, next: \"" << steps_.front().text
+                                << "\"";
+    steps_.clear();
+}
+
+std::optional<ScriptedPrompter::Step> ScriptedPrompter::Next(Kind kind, const std::string& shown) {
+    if (steps_.empty()) {
+        ADD_FAILURE() << "unscripted prompt: \"" << shown << "\"";
+        return std::nullopt;
+    }
+    Step step = steps_.front();
+    steps_.pop_front();
+    if (step.kind != kind) {
+        ADD_FAILURE() << "prompt of another kind than scripted: \"" << shown
+                      << "\", expected \"" << step.text << "\"";
+        return std::nullopt;
+    }
+    EXPECT_EQ(step.text, shown) << "prompt out of order or with other text";
+    return step;
+}
+
+ui::MsgAnswer ScriptedPrompter::MsgBox(const std::string& text, ui::MsgButtons buttons,
+                                       ui::MsgIcon icon) {
+    auto step = Next(Kind::Message, text);
+    if (!step) {
+        return ui::MsgAnswer::Cancel;
+    }
+    EXPECT_EQ(static_cast<int>(step->buttons), static_cast<int>(buttons))
+        << "buttons of \"" << text << "\"";
+    EXPECT_EQ(static_cast<int>(step->icon), static_cast<int>(icon)) << "icon of \"" << text << "\"";
+    return step->answer;
+}
+
+std::optional<std::string> ScriptedPrompter::InputBox(const std::string& prompt,
+                                                      const std::string& /*defaultText*/,
+                                                      bool masked) {
+    auto step = Next(Kind::Input, prompt);
+    if (!step) {
+        return std::nullopt;
+    }
+    EXPECT_EQ(step->masked, masked) << "masking of \"" << prompt << "\"";
+    return step->reply;
+}
+
+std::optional<std::string> ScriptedPrompter::ChooseOpenFile(const std::string& title,
+                                                            const std::string& /*filter*/,
+                                                            const std::string& /*directory*/,
+                                                            const std::string& /*ext*/) {
+    auto step = Next(Kind::OpenFile, title);
+    if (!step) {
+        return std::nullopt;
+    }
+    return step->reply;
+}
+
+} // namespace testsupport
