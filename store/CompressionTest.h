@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace store {
+
+// Whether a stored .bmp or .gau file is kept compressed: UnzipInPlace in its test-only
+// mode, which changes nothing.
+class CompressionTest {
+public:
+    virtual ~CompressionTest() = default;
+
+    // 0 when the file is a valid ZIP archive, otherwise the unzip code.
+    virtual int UnzipInPlaceTestOnly(const std::string& path) = 0;
+};
+
+// Used until the archives binding exists: no file is compressed.
+class CompressionTestStandIn : public CompressionTest {
+public:
+    // The unzip code for "not a ZIP archive".
+    static constexpr int kNotAnArchive = 9;
+
+    int UnzipInPlaceTestOnly(const std::string&) override { return kNotAnArchive; }
+};
+
+} // namespace store

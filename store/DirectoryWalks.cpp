@@ -1,0 +1,199 @@
+#include "store/DirectoryWalks.h"
+
+#include "platform/Case.h"
+#include "platform/FileError.h"
+#include "store/SearchMatch.h"
+
+#include <set>
+#include <vector>
+
+namespace store {
+
+namespace {
+
+// Sub-directories of one directory that a walk enters; later ones are never walked.
+constexpr std::size_t kMaxEnteredSubdirectories = 1000;
+
+constexpr std::string_view kCompressionMarkerName = "sx_compression.txt";
+
+// The first field of a line as a sequential read takes it: leading blanks skipped, a
+// quoted field up to its closing quote, any other up to the first comma.
+std::string FirstField(const std::string& line) {
+    std::size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos) {
+        return {};
+    }
+    if (line[start] == '"') {
+        std::size_t close = line.find('"', start + 1);
+        return line.substr(start + 1,
+                           close == std::string::npos ? std::string::npos : close - start - 1);
+    }
+    return line.substr(start, line.find(',', start) - start);
+}
+
+} // namespace
+
+struct DirectoryWalks::Walk {
+    bool collectFiles = false;
+    std::string pattern;
+    SearchMode mode = kAllFiles;
+    bool bmpPanelFlag = false;
+    bool noParse = false;
+
+    bool collectDirectories = false;
+    bool topLevelOnly = false;
+    bool enterLinks = true;
+
+    std::set<platform::DirectoryId> entered;
+};
+
+DirectoryWalks::DirectoryWalks(platform::FileSystem& fileSystem, StoreState& state,
+                               ConfigReaders& readers, CompressionTest& compressionTest,
+                               PictureTest& pictureTest, MainWindowLink& mainWindow)
+    : fileSystem_(fileSystem), state_(state), readers_(readers), compressionTest_(compressionTest),
+      pictureTest_(pictureTest), mainWindow_(mainWindow) {}
+
+void DirectoryWalks::FindPackageFiles(const std::string& dir, const std::string& pattern,
+                                      SearchMode mode, bool bmpPanelFlag, bool noParse) {
+    Walk walk;
+    walk.collectFiles = true;
+    walk.pattern = pattern;
+    walk.mode = mode;
+    walk.bmpPanelFlag = bmpPanelFlag;
+    walk.noParse = noParse;
+    Enter(dir, walk);
+}
+
+void DirectoryWalks::ListSubdirectories(const std::string& dir, bool topLevelOnly) {
+    Walk walk;
+    walk.collectDirectories = true;
+    walk.topLevelOnly = topLevelOnly;
+    Enter(dir, walk);
+}
+
+void DirectoryWalks::ListTreeForRemoval(const std::string& dir) {
+    Walk walk;
+    walk.collectFiles = true;
+    walk.collectDirectories = true;
+    walk.enterLinks = false;
+    Enter(dir, walk);
+}
+
+void DirectoryWalks::Enter(const std::string& dir, Walk& walk) {
+    std::vector<platform::DirEntry> entries;
+    try {
+        if (!walk.entered.insert(fileSystem_.DirectoryIdentity(dir)).second) {
+            return;
+        }
+        entries = fileSystem_.ListDirectory(dir);
+    } catch (const platform::FileError&) {
+        return;
+    }
+    const std::string lowerDir = walk.collectFiles ? platform::LowerCase(dir) : std::string();
+    std::vector<std::string> subdirectories;
+    for (const platform::DirEntry& entry : entries) {
+        if (!entry.isDirectory) {
+            if (walk.collectFiles) {
+                ExamineFile(dir, lowerDir, platform::LowerCase(entry.name), walk);
+            }
+            continue;
+        }
+        if (walk.collectDirectories) {
+            state_.directoryList.Append(dir + entry.name);
+        }
+        if (walk.topLevelOnly || (entry.isLink && !walk.enterLinks) ||
+            subdirectories.size() == kMaxEnteredSubdirectories) {
+            continue;
+        }
+        // A file search walks lower-cased paths; a listing keeps the names as enumerated.
+        const std::string name =
+            walk.collectDirectories ? entry.name : platform::LowerCase(entry.name);
+        subdirectories.push_back(dir + name + '\\');
+    }
+    for (const std::string& subdirectory : subdirectories) {
+        Enter(subdirectory, walk);
+    }
+}
+
+void DirectoryWalks::ExamineFile(const std::string& dir, const std::string& lowerDir,
+                                 const std::string& f, const Walk& walk) {
+    const std::string path = dir + f;
+    ProbeCompression(path, f);
+    if (!MatchesSearch(f, walk.pattern, walk.mode)) {
+        return;
+    }
+    const std::string lowerPath = lowerDir + f;
+    if (walk.mode == kByExtension) {
+        AppendByExtension(path, lowerPath, f, walk);
+    } else if (walk.mode == kByName) {
+        AppendByName(path, lowerPath, walk);
+    } else {
+        state_.foundFileList.Append(lowerPath);
+    }
+}
+
+void DirectoryWalks::ProbeCompression(const std::string& path, const std::string& f) {
+    if (state_.gCompressProbe != kNotProbed || !(f.ends_with(".bmp") || f.ends_with(".gau"))) {
+        return;
+    }
+    state_.gCompressProbe =
+        compressionTest_.UnzipInPlaceTestOnly(path) == 0 ? kProbedCompressed : kProbedNotCompressed;
+}
+
+void DirectoryWalks::AppendByExtension(const std::string& path, const std::string& lowerPath,
+                                       const std::string& f, const Walk& walk) {
+    if (walk.pattern == "bmp") {
+        if (readers_.IsPanelBitmap(f) == walk.bmpPanelFlag) {
+            state_.foundFileList.Append(lowerPath);
+        }
+        return;
+    }
+    if ((walk.pattern == "jpg" || walk.pattern == "gif") && mainWindow_.StagingViewShown() &&
+        !pictureTest_.LoadImageBoxPicture(path)) {
+        return;
+    }
+    if (!IsAircraftTextFile(f)) {
+        state_.foundFileList.Append(lowerPath);
+    }
+}
+
+void DirectoryWalks::AppendByName(const std::string& path, const std::string& lowerPath,
+                                  const Walk& walk) {
+    state_.foundFileList.Append(lowerPath);
+    if (walk.pattern == kCompressionMarkerName && state_.gCompressedSizeMb.empty()) {
+        ReadCompressionMarker(path);
+    }
+    if (!walk.noParse) {
+        RunConfigReader(path, walk.pattern);
+    }
+}
+
+void DirectoryWalks::ReadCompressionMarker(const std::string& path) {
+    std::vector<platform::LineRecord> lines;
+    try {
+        lines = fileSystem_.ReadLines(path);
+    } catch (const platform::FileError&) {
+        return;
+    }
+    if (lines.empty()) {
+        return;
+    }
+    const std::string field = FirstField(lines.front().bytes);
+    state_.gCompressedSizeMb = field.substr(0, field.find(' '));
+}
+
+void DirectoryWalks::RunConfigReader(const std::string& path, const std::string& pattern) {
+    try {
+        if (pattern == "panel.cfg" || pattern == "oldpanel.cfg") {
+            readers_.ReadPanelCfg(path);
+        } else if (pattern == "sound.cfg" || pattern == "oldsound.cfg") {
+            readers_.ReadSoundCfg(path);
+        } else if (pattern == "aircraft.cfg") {
+            readers_.ReadAircraftCfg(path);
+        }
+    } catch (const platform::FileError&) {
+        // A reader that fails keeps what it read so far.
+    }
+}
+
+} // namespace store

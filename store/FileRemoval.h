@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/FileSystem.h"
+#include "store/DirectoryWalks.h"
+#include "store/MainWindowLink.h"
+#include "store/StoreState.h"
+#include "ui/Prompter.h"
+
+#include <string>
+
+namespace store {
+
+inline constexpr const char* kCriticalLocationsMessage =
+    "Critical error.  Please restart Stowhold Manager and verify that your Staging, Stowhold "
+    "and MSFS directory locations are set up correctly.";
+inline constexpr const char* kRemoveDirectoryProblemMessage =
+    "There was a problem removing a directory.  The directory or files contained in it may be "
+    "set to READ ONLY mode (i.e. they're on a CD ROM).";
+
+// "There was a problem removing file <path> - It may be set to READ-ONLY mode ..."
+std::string RemoveFileProblemMessage(const std::string& path);
+
+// Deleting files and emptying directory trees. Nothing is ever deleted through a link: a
+// link inside a tree is removed as a link, and what it points to stays.
+class FileRemoval {
+public:
+    FileRemoval(platform::FileSystem& fileSystem, ui::Prompter& prompter,
+                MainWindowLink& mainWindow, StoreState& state, DirectoryWalks& walks);
+
+    // Deletes every file and sub-directory below dir, deepest first; dir itself stays. dir
+    // must be an absolute drive path ending in "\" below a drive root, every part of it a
+    // plain name; any other path is a fatal inconsistency that ends the program.
+    // Fills DirectoryList and FoundFileList with what it meant to remove.
+    void EmptyDirTree(const std::string& dir);
+
+    // Clears the file's attributes, then deletes it. A file that does not exist is no
+    // error; any other failure is reported and the file stays.
+    void DeleteFileForced(const std::string& path);
+
+private:
+    platform::FileSystem& fileSystem_;
+    ui::Prompter& prompter_;
+    MainWindowLink& mainWindow_;
+    StoreState& state_;
+    DirectoryWalks& walks_;
+};
+
+} // namespace store
