@@ -23,6 +23,15 @@ struct DirEntry {
     std::string name; // as the host spells it, decoded to UTF-8
     bool isDirectory = false;
     std::uint32_t attributes = kAttrNormal;
+    bool isLink = false; // the entry is a link; reading goes through it, writing never does
+};
+
+// The real directory behind a path, links followed: a walk that meets one identity twice has
+// met a loop of links.
+struct DirectoryId {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    auto operator<=>(const DirectoryId&) const = default;
 };
 
 // One line of a text file: its bytes without the ending, and the ending itself
@@ -35,7 +44,9 @@ struct LineRecord {
 // The Windows file system the program assumes, over the host. Every path is a
 // Windows-form path ("c:\stage\panel\panel.cfg"), resolved through the drive map,
 // ignoring case in every component. Operations that fail throw FileError; the queries
-// (Exists, IsDirectory, IsFile) never throw.
+// (Exists, IsDirectory, IsFile, IsLink) never throw. Reading follows links; an operation
+// that changes anything refuses a path that passes through a link (70), and a read-only
+// file is never written, overwritten or deleted (75).
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -48,6 +59,9 @@ public:
     virtual bool Exists(const std::string& path) = 0;
     virtual bool IsDirectory(const std::string& path) = 0;
     virtual bool IsFile(const std::string& path) = 0;
+    // The entry itself is a link (to a directory or a file).
+    virtual bool IsLink(const std::string& path) = 0;
+    virtual DirectoryId DirectoryIdentity(const std::string& dir) = 0;
 
     // Fails when the directory exists or its parent is missing.
     virtual void CreateDirectory(const std::string& dir) = 0;

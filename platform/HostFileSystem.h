@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/DriveMap.h"
+#include "platform/FileSystem.h"
+
+#include <sys/stat.h>
+
+namespace platform {
+
+// The Windows file system over the host directories of a drive map. Names are matched
+// ignoring case (the exact spelling first, then the directory's listing, where of several
+// host names that differ only in case the lowest in byte order is the one seen); names a
+// Windows path cannot hold are not listed; Wine's DOS attribute (xattr user.DOSATTRIB) is
+// read and written. The drive map must outlive this object.
+class HostFileSystem : public FileSystem {
+public:
+    explicit HostFileSystem(const DriveMap& drives) : drives_(drives) {}
+
+    std::vector<DirEntry> ListDirectory(const std::string& dir,
+                                        bool includeHiddenAndSystem = false) override;
+
+    bool Exists(const std::string& path) override;
+    bool IsDirectory(const std::string& path) override;
+    bool IsFile(const std::string& path) override;
+    bool IsLink(const std::string& path) override;
+    DirectoryId DirectoryIdentity(const std::string& dir) override;
+
+    void CreateDirectory(const std::string& dir) override;
+    void RemoveDirectory(const std::string& dir) override;
+    void CopyFile(const std::string& from, const std::string& to, bool overwrite) override;
+    void Rename(const std::string& from, const std::string& to) override;
+    void DeleteFile(const std::string& path) override;
+
+    std::uint32_t GetAttributes(const std::string& path) override;
+    void SetAttributes(const std::string& path, std::uint32_t attributes) override;
+    std::uint64_t FileLength(const std::string& path) override;
+    FileTime GetModifiedTime(const std::string& path) override;
+    void SetModifiedTime(const std::string& path, FileTime time) override;
+    FileTime GetAccessTime(const std::string& path) override;
+
+    std::string ReadFile(const std::string& path) override;
+    std::vector<LineRecord> ReadLines(const std::string& path) override;
+    void ReplaceFile(const std::string& path, const std::string& bytes) override;
+
+    std::string HostPath(const std::string& path) override;
+
+private:
+    struct Resolved;
+
+    Resolved Resolve(const std::string& path) const;
+    // The entry must exist; its status with links followed.
+    struct stat StatExisting(const Resolved& entry) const;
+    // The entry is to be changed: neither it nor a directory above it may be a link.
+    void RequireChangeable(const Resolved& entry) const;
+    void RequireParentForNewEntry(const Resolved& entry) const;
+
+    const DriveMap& drives_;
+};
+
+} // namespace platform
