@@ -1,0 +1,134 @@
+#include "tests/store/ReadOnlyMedia.h"
+#include "tests/store/StoreFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace storetest {
+namespace {
+
+using ::testing::IsEmpty;
+
+class FileRemovalTest : public StoreFixture {
+protected:
+    // Answers whether the program ended.
+    bool EmptyEndsProgram(const std::string& dir) {
+        try {
+            removal.EmptyDirTree(dir);
+        } catch (const ui::ProgramEnded&) {
+            return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(FileRemovalTest, APathThatIsNotASafeTreeEndsTheProgramAndDeletesNothing) {
+    drive.WriteFile("c:\\x\\keep.txt", "keep");
+    drive.WriteFile("c:\\fs\\aircraft\\plane\\keep.txt", "keep");
+    drive.WriteFile("c:\\a\\keep.txt", "keep");
+    const char* refused[] = {
+        "c:\\",        "c:\\\\x\\",    "c:\\ x\\",
+        "x\\stage\\",  "\\\\srv\\x\\", "c:\\fs\\aircraft\\\\",
+        "c:\\a\\..\\", "c:\\a\\.\\",   "c:\\...\\",
+        "c:\\a\\ \\",  "c:\\a/..\\",   "c:\\x",
+        "c:x\\",
+    };
+    for (const char* dir : refused) {
+        prompter.ExpectMessage(store::kCriticalLocationsMessage, ui::MsgButtons::OK,
+                               ui::MsgIcon::Critical);
+        EXPECT_TRUE(EmptyEndsProgram(dir)) << dir;
+        prompter.VerifyDone();
+    }
+    EXPECT_EQ(mainWindow.endProgramCalls, static_cast<int>(std::size(refused)));
+    EXPECT_TRUE(drive.HostExists("c:\\x\\keep.txt"));
+    EXPECT_TRUE(drive.HostExists("c:\\fs\\aircraft\\plane\\keep.txt"));
+    EXPECT_TRUE(drive.HostExists("c:\\a\\keep.txt"));
+}
+
+TEST_F(FileRemovalTest, EmptyingRemovesEverythingBelowAndKeepsTheDirectory) {
+    drive.WriteFile("c:\\staging\\aircraft.cfg", "a");
+    drive.WriteFile("c:\\staging\\Aircraft\\My Plane\\Panel\\panel.cfg", "p");
+    drive.WriteFile("c:\\staging\\gauges\\g.gau", "g");
+    drive.MakeDir("c:\\staging\\sound\\empty");
+    drive.WriteFile("c:\\staging\\.hidden", "h");
+    drive.Fs().SetAttributes("c:\\staging\\gauges\\g.gau", platform::kAttrReadOnly);
+
+    EXPECT_FALSE(EmptyEndsProgram("c:\\staging\\"));
+
+    EXPECT_TRUE(drive.HostExists("c:\\staging"));
+    // A hidden file is not seen, so its directory stays too.
+    EXPECT_THAT(drive.Fs().ListDirectory("c:\\staging\\", true), testing::SizeIs(1));
+    EXPECT_TRUE(drive.HostExists("c:\\staging\\.hidden"));
+}
+
+TEST_F(FileRemovalTest, ALinkInsideTheTreeIsRemovedAsALink) {
+    drive.WriteFile("c:\\outside\\dir\\target.txt", "target");
+    drive.WriteFile("c:\\outside\\file.txt", "file");
+    drive.WriteFile("c:\\staging\\sub\\own.txt", "own");
+    drive.MakeLink("c:\\staging\\sub\\dirlink", "c:\\outside\\dir");
+    drive.MakeLink("c:\\staging\\filelink.txt", "c:\\outside\\file.txt");
+    drive.Fs().SetAttributes("c:\\outside\\file.txt", platform::kAttrReadOnly);
+
+    EXPECT_FALSE(EmptyEndsProgram("c:\\staging\\"));
+
+    EXPECT_THAT(drive.Fs().ListDirectory("c:\\staging\\"), IsEmpty());
+    EXPECT_EQ(drive.ReadFile("c:\\outside\\dir\\target.txt"), "target");
+    EXPECT_EQ(drive.ReadFile("c:\\outside\\file.txt"), "file");
+    EXPECT_EQ(drive.Fs().GetAttributes("c:\\outside\\file.txt") & platform::kAttrReadOnly,
+              platform::kAttrReadOnly);
+}
+
+TEST_F(FileRemovalTest, DeletingClearsAttributesAndAMissingFileIsNoError) {
+    drive.WriteFile("c:\\stage\\locked.txt", "x");
+    drive.Fs().SetAttributes("c:\\stage\\locked.txt",
+                             platform::kAttrReadOnly | platform::kAttrHidden);
+
+    removal.DeleteFileForced("c:\\stage\\locked.txt");
+    removal.DeleteFileForced("c:\\stage\\never.txt");
+    removal.DeleteFileForced("c:\\nowhere\\never.txt");
+
+    EXPECT_FALSE(drive.HostExists("c:\\stage\\locked.txt"));
+}
+
+TEST_F(FileRemovalTest, AReadOnlyFileOnAReadOnlyMediumIsReportedAndStays) {
+    drive.WriteFile("c:\\cd\\Stuck.txt", "x");
+    drive.Fs().SetAttributes("c:\\cd\\Stuck.txt", platform::kAttrReadOnly);
+    ReadOnlyMedia cd(drive.Fs(), "c:\\cd\\");
+    store::FileRemoval cdRemoval{cd, prompter, mainWindow, state, walks};
+
+    prompter.ExpectMessage("There was a problem removing file c:\\CD\\Stuck.txt - It may be set to "
+                           "READ-ONLY mode (i.e. it is on a CD) or it may still be in use.  Check "
+                           "the file properties.",
+                           ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+    cdRemoval.DeleteFileForced("c:\\CD\\Stuck.txt");
+
+    EXPECT_TRUE(drive.HostExists("c:\\cd\\Stuck.txt"));
+}
+
+TEST_F(FileRemovalTest, DirectoriesThatCannotBeRemovedAreReportedOneByOne) {
+    drive.WriteFile("c:\\stage\\a\\one.txt", "1");
+    drive.WriteFile("c:\\stage\\b\\two.txt", "2");
+    drive.WriteFile("c:\\stage\\c\\three.txt", "3");
+    drive.WriteFile("c:\\stage\\d\\four.txt", "4");
+    // Files beyond the list's room stay, and so does their directory.
+    state.gMaxFiles = 3;
+    // Nothing below c:\stage\b\ can be removed.
+    ReadOnlyMedia media(drive.Fs(), "c:\\stage\\b\\");
+    store::DirectoryWalks mediaWalks{media, state, readers, compression, pictures, mainWindow};
+    store::FileRemoval mediaRemoval{media, prompter, mainWindow, state, mediaWalks};
+
+    prompter.ExpectMessage(store::RemoveFileProblemMessage("c:\\stage\\b\\two.txt"),
+                           ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+    prompter.ExpectMessage(store::kRemoveDirectoryProblemMessage, ui::MsgButtons::OK,
+                           ui::MsgIcon::Exclamation);
+    prompter.ExpectMessage(store::kRemoveDirectoryProblemMessage, ui::MsgButtons::OK,
+                           ui::MsgIcon::Exclamation);
+    mediaRemoval.EmptyDirTree("c:\\stage\\");
+
+    EXPECT_FALSE(drive.HostExists("c:\\stage\\a"));
+    EXPECT_TRUE(drive.HostExists("c:\\stage\\b\\two.txt"));
+    EXPECT_FALSE(drive.HostExists("c:\\stage\\c"));
+    EXPECT_TRUE(drive.HostExists("c:\\stage\\d\\four.txt"));
+}
+
+} // namespace
+} // namespace storetest
