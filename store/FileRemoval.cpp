@@ -2,6 +2,7 @@
 
 #include "platform/FileError.h"
 
+#include <span>
 #include <string_view>
 
 namespace store {
@@ -64,7 +65,7 @@ void FileRemoval::EmptyDirTree(const std::string& dir) {
     for (const std::string& file : state_.foundFileList.gFoundFiles.Filled()) {
         DeleteFileForced(file);
     }
-    const std::vector<std::string> directories = state_.directoryList.gDirList.Filled();
+    const std::span<const std::string> directories = state_.directoryList.gDirList.Filled();
     for (auto directory = directories.rbegin(); directory != directories.rend(); ++directory) {
         try {
             fileSystem_.RemoveDirectory(*directory);

@@ -27,8 +27,9 @@ bool SlotList::Set(int index, std::string value) {
     return true;
 }
 
-std::vector<std::string> SlotList::Filled() const {
-    auto end = std::find(entries_.begin(), entries_.end(), std::string());
+std::span<const std::string> SlotList::Filled() const {
+    auto end = std::find_if(entries_.begin(), entries_.end(),
+                            [](const std::string& entry) { return entry.empty(); });
     return {entries_.begin(), end};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,9 @@ public:
     // Stores when index lies within 1..Capacity(); answers whether it was stored.
     bool Set(int index, std::string value);
 
-    // Entries before the first empty one (or all when none is empty), in order.
-    std::vector<std::string> Filled() const;
+    // Entries before the first empty one (or all when none is empty), in order; valid until
+    // the list is next changed.
+    std::span<const std::string> Filled() const;
 
 private:
     std::vector<std::string> entries_;

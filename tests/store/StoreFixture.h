@@ -91,8 +91,14 @@ protected:
         locations.gAppDir = "c:\\app\\";
     }
 
-    std::vector<std::string> Found() const { return state.foundFileList.gFoundFiles.Filled(); }
-    std::vector<std::string> Dirs() const { return state.directoryList.gDirList.Filled(); }
+    std::vector<std::string> Found() const {
+        const auto found = state.foundFileList.gFoundFiles.Filled();
+        return {found.begin(), found.end()};
+    }
+    std::vector<std::string> Dirs() const {
+        const auto dirs = state.directoryList.gDirList.Filled();
+        return {dirs.begin(), dirs.end()};
+    }
 
     // A fresh list, then one search.
     std::vector<std::string> Search(const std::string& dir, const std::string& pattern,
