@@ -1,5 +1,5 @@
-#include "tests/store/ReadOnlyMedia.h"
 #include "tests/store/StoreFixture.h"
+#include "tests/support/FaultyFileSystem.h"
 
 #include <gmock/gmock.h>
 
@@ -92,7 +92,10 @@ TEST_F(FileRemovalTest, DeletingClearsAttributesAndAMissingFileIsNoError) {
 TEST_F(FileRemovalTest, AReadOnlyFileOnAReadOnlyMediumIsReportedAndStays) {
     drive.WriteFile("c:\\cd\\Stuck.txt", "x");
     drive.Fs().SetAttributes("c:\\cd\\Stuck.txt", platform::kAttrReadOnly);
-    ReadOnlyMedia cd(drive.Fs(), "c:\\cd\\");
+    // As on a CD, neither the attributes nor the file can be changed.
+    testsupport::FaultyFileSystem cd(drive.Fs());
+    cd.FailOn(testsupport::FaultyOperation::SetAttributes, "c:\\cd\\stuck.txt")
+        .FailOn(testsupport::FaultyOperation::Delete, "c:\\cd\\stuck.txt");
     store::FileRemoval cdRemoval{cd, prompter, mainWindow, state, walks};
 
     prompter.ExpectMessage("There was a problem removing file c:\\CD\\Stuck.txt - It may be set to "
@@ -111,8 +114,8 @@ TEST_F(FileRemovalTest, DirectoriesThatCannotBeRemovedAreReportedOneByOne) {
     drive.WriteFile("c:\\stage\\d\\four.txt", "4");
     // Files beyond the list's room stay, and so does their directory.
     state.gMaxFiles = 3;
-    // Nothing below c:\stage\b\ can be removed.
-    ReadOnlyMedia media(drive.Fs(), "c:\\stage\\b\\");
+    testsupport::FaultyFileSystem media(drive.Fs());
+    media.FailOn(testsupport::FaultyOperation::Delete, "c:\\stage\\b\\two.txt");
     store::DirectoryWalks mediaWalks{media, state, readers, compression, pictures, mainWindow};
     store::FileRemoval mediaRemoval{media, prompter, mainWindow, state, mediaWalks};
 
@@ -128,6 +131,7 @@ TEST_F(FileRemovalTest, DirectoriesThatCannotBeRemovedAreReportedOneByOne) {
     EXPECT_TRUE(drive.HostExists("c:\\stage\\b\\two.txt"));
     EXPECT_FALSE(drive.HostExists("c:\\stage\\c"));
     EXPECT_TRUE(drive.HostExists("c:\\stage\\d\\four.txt"));
+    EXPECT_EQ(media.Calls(testsupport::FaultyOperation::RemoveDirectory), 4);
 }
 
 } // namespace
