@@ -90,6 +90,12 @@ public:
 
     // The host path a Windows path stands for (for libraries that open files themselves).
     virtual std::string HostPath(const std::string& path) = 0;
+
+    // The directories the program works in (its locations, its own directory). A link at or
+    // above one of them is where the user keeps that directory, so changes in it are made
+    // through that link; a link further down is refused as anywhere else. Replaces the
+    // earlier set.
+    virtual void SetWorkDirectories(const std::vector<std::string>& dirs) = 0;
 };
 
 } // namespace platform

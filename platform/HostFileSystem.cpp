@@ -200,7 +200,9 @@ public:
     TemporaryFile(const std::string& hostDir, const std::string& targetName,
                   const std::string& windowsPath)
         : windowsPath_(windowsPath) {
-        std::string pattern = JoinHost(hostDir, "." + targetName + ".XXXXXX");
+        // Short enough for any name the directory holds.
+        const std::string stem = targetName.substr(0, 200);
+        std::string pattern = JoinHost(hostDir, "." + stem + ".XXXXXX");
         fd_ = mkostemp(pattern.data(), O_CLOEXEC);
         if (fd_ < 0) {
             ThrowSystemError(errno, windowsPath_);
@@ -334,7 +336,7 @@ HostFileSystem::Resolved HostFileSystem::Resolve(const std::string& path) const 
         }
         current = JoinHost(current, *hostName);
         const auto linkStatus = LinkStatus(current);
-        if (linkStatus && S_ISLNK(linkStatus->st_mode)) {
+        if (linkStatus && S_ISLNK(linkStatus->st_mode) && !IsWorkDirectoryLink(*parsed, i)) {
             entry.throughLink = true;
         }
         const auto status = Status(current);
@@ -731,6 +733,37 @@ void HostFileSystem::ReplaceFile(const std::string& path, const std::string& byt
 
 std::string HostFileSystem::HostPath(const std::string& path) {
     return Resolve(path).host;
+}
+
+void HostFileSystem::SetWorkDirectories(const std::vector<std::string>& dirs) {
+    workDirectories_.clear();
+    for (const std::string& dir : dirs) {
+        std::optional<WindowsPath> parsed = ParseWindowsPath(drives_.Absolute(dir));
+        if (!parsed) {
+            continue;
+        }
+        for (std::string& component : parsed->components) {
+            component = FoldCase(component);
+        }
+        workDirectories_.push_back(std::move(*parsed));
+    }
+}
+
+bool HostFileSystem::IsWorkDirectoryLink(const WindowsPath& path, std::size_t index) const {
+    for (const WindowsPath& work : workDirectories_) {
+        if (work.drive != path.drive || work.components.size() <= index ||
+            work.components.size() > path.components.size()) {
+            continue;
+        }
+        bool within = true;
+        for (std::size_t i = 0; within && i < work.components.size(); ++i) {
+            within = work.components[i] == FoldCase(path.components[i]);
+        }
+        if (within) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace platform

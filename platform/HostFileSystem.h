@@ -2,6 +2,7 @@
 
 #include "platform/DriveMap.h"
 #include "platform/FileSystem.h"
+#include "platform/WindowsPath.h"
 
 #include <sys/stat.h>
 
@@ -12,6 +13,11 @@ namespace platform {
 // host names that differ only in case the lowest in byte order is the one seen); names a
 // Windows path cannot hold are not listed; Wine's DOS attribute (xattr user.DOSATTRIB) is
 // read and written. The drive map must outlive this object.
+//
+// Links: reading follows them. Creating, writing, copying to, renaming, deleting and setting
+// attributes or times refuse (70) a path that passes through a link, unless the path lies in a
+// work directory and the link at or above it; DeleteFile and RemoveDirectory on a link
+// remove the link.
 class HostFileSystem : public FileSystem {
 public:
     explicit HostFileSystem(const DriveMap& drives) : drives_(drives) {}
@@ -43,6 +49,7 @@ public:
     void ReplaceFile(const std::string& path, const std::string& bytes) override;
 
     std::string HostPath(const std::string& path) override;
+    void SetWorkDirectories(const std::vector<std::string>& dirs) override;
 
 private:
     struct Resolved;
@@ -53,8 +60,11 @@ private:
     // The entry is to be changed: neither it nor a directory above it may be a link.
     void RequireChangeable(const Resolved& entry) const;
     void RequireParentForNewEntry(const Resolved& entry) const;
+    // The link met at components[index] lies at or above a work directory that holds path.
+    bool IsWorkDirectoryLink(const WindowsPath& path, std::size_t index) const;
 
     const DriveMap& drives_;
+    std::vector<WindowsPath> workDirectories_; // components folded
 };
 
 } // namespace platform

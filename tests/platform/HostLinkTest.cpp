@@ -94,6 +94,28 @@ TEST_F(HostLinks, ALoopOfLinksShowsTheSameDirectoryAgain) {
               fs.DirectoryIdentity("c:\\outside"));
 }
 
+TEST_F(HostLinks, ALinkAtOrAboveAWorkDirectoryIsWhereTheUserKeepsIt) {
+    // As Wine links "My Documents" to the user's own directory.
+    drive.MakeDir("c:\\home\\Documents\\Stowhold\\Jets");
+    drive.MakeLink("c:\\users\\me\\My Documents", "c:\\home\\Documents");
+    drive.MakeLink("c:\\users\\me\\My Documents\\Stowhold\\Jets\\Escape", "c:\\outside");
+    fs.SetWorkDirectories({"C:\\USERS\\me\\my documents\\stowhold\\", "c:\\staging\\"});
+
+    fs.CreateDirectory("c:\\users\\me\\my documents\\stowhold\\jets\\Lear");
+    fs.ReplaceFile("c:\\users\\me\\my documents\\stowhold\\jets\\lear\\a.cfg", "a");
+    EXPECT_EQ(drive.ReadFile("c:\\home\\Documents\\Stowhold\\Jets\\Lear\\a.cfg"), "a");
+    // A link below the work directory is still not gone through.
+    EXPECT_EQ(FileErrorNumber([&] {
+                  fs.DeleteFile("c:\\users\\me\\my documents\\stowhold\\jets\\escape\\keep.txt");
+              }),
+              platform::kPermissionDenied);
+    EXPECT_EQ(FileErrorNumber([&] { fs.ReplaceFile("c:\\users\\me\\my documents\\x.txt", "x"); }),
+              platform::kPermissionDenied);
+    EXPECT_EQ(FileErrorNumber([&] { fs.DeleteFile("c:\\staging\\linked\\keep.txt"); }),
+              platform::kPermissionDenied);
+    EXPECT_EQ(drive.ReadFile("c:\\outside\\Keep.txt"), "keep");
+}
+
 TEST_F(HostLinks, ABrokenLinkIsNotListed) {
     drive.MakeLink("c:\\staging\\dangling", "c:\\nowhere");
     const auto entries = fs.ListDirectory("c:\\staging", true);

@@ -79,6 +79,9 @@ public:
     std::vector<platform::LineRecord> ReadLines(const std::string& path) override;
     void ReplaceFile(const std::string& path, const std::string& bytes) override;
     std::string HostPath(const std::string& path) override { return inner_.HostPath(path); }
+    void SetWorkDirectories(const std::vector<std::string>& dirs) override {
+        inner_.SetWorkDirectories(dirs);
+    }
 
 private:
     struct PathFault {
