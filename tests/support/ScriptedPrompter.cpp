@@ -4,6 +4,24 @@
 
 namespace testsupport {
 
+namespace {
+
+const char* KindName(ScriptedPrompter::Kind kind) {
+    switch (kind) {
+    case ScriptedPrompter::Kind::Message:
+        return "message";
+    case ScriptedPrompter::Kind::Input:
+        return "input box";
+    case ScriptedPrompter::Kind::OpenFile:
+        return "file choice";
+    case ScriptedPrompter::Kind::Modal:
+        return "modal form";
+    }
+    return "step";
+}
+
+} // namespace
+
 ScriptedPrompter::~ScriptedPrompter() {
     EXPECT_TRUE(steps_.empty()) << "scripted steps left over, next: \"" << steps_.front().text
                                 << "\"";
@@ -11,22 +29,55 @@ ScriptedPrompter::~ScriptedPrompter() {
 
 ScriptedPrompter& ScriptedPrompter::ExpectMessage(std::string text, ui::MsgButtons buttons,
                                                   ui::MsgIcon icon, ui::MsgAnswer answer) {
-    steps_.push_back({Kind::Message, std::move(text), buttons, icon, answer, {}, false});
+    steps_.push_back({Kind::Message, std::move(text), buttons, icon, answer, {}, false, {}});
     return *this;
 }
 
 ScriptedPrompter& ScriptedPrompter::ExpectInput(std::string prompt,
                                                 std::optional<std::string> answer, bool masked) {
-    steps_.push_back({Kind::Input, std::move(prompt), ui::MsgButtons::OKCancel, ui::MsgIcon::None,
-                      ui::MsgAnswer::OK, std::move(answer), masked});
+    steps_.push_back({Kind::Input,
+                      std::move(prompt),
+                      ui::MsgButtons::OKCancel,
+                      ui::MsgIcon::None,
+                      ui::MsgAnswer::OK,
+                      std::move(answer),
+                      masked,
+                      {}});
     return *this;
 }
 
 ScriptedPrompter& ScriptedPrompter::ExpectOpenFile(std::string title,
                                                    std::optional<std::string> answer) {
-    steps_.push_back({Kind::OpenFile, std::move(title), ui::MsgButtons::OKCancel,
-                      ui::MsgIcon::None, ui::MsgAnswer::OK, std::move(answer), false});
+    steps_.push_back({Kind::OpenFile,
+                      std::move(title),
+                      ui::MsgButtons::OKCancel,
+                      ui::MsgIcon::None,
+                      ui::MsgAnswer::OK,
+                      std::move(answer),
+                      false,
+                      {}});
     return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::ExpectModal(std::string formName, ModalSteps steps) {
+    steps_.push_back({Kind::Modal,
+                      std::move(formName),
+                      ui::MsgButtons::OK,
+                      ui::MsgIcon::None,
+                      ui::MsgAnswer::OK,
+                      {},
+                      false,
+                      std::move(steps)});
+    return *this;
+}
+
+bool ScriptedPrompter::RunModal(ui::Form& form) {
+    auto step = Next(Kind::Modal, form.Name());
+    if (!step || step->text != form.Name()) {
+        return false;
+    }
+    step->modal(form);
+    return true;
 }
 
 void ScriptedPrompter::VerifyDone() {
@@ -37,17 +88,17 @@ void ScriptedPrompter::VerifyDone() {
 
 std::optional<ScriptedPrompter::Step> ScriptedPrompter::Next(Kind kind, const std::string& shown) {
     if (steps_.empty()) {
-        ADD_FAILURE() << "unscripted prompt: \"" << shown << "\"";
+        ADD_FAILURE() << "unscripted " << KindName(kind) << ": \"" << shown << "\"";
         return std::nullopt;
     }
     Step step = steps_.front();
     steps_.pop_front();
     if (step.kind != kind) {
-        ADD_FAILURE() << "prompt of another kind than scripted: \"" << shown
-                      << "\", expected \"" << step.text << "\"";
+        ADD_FAILURE() << KindName(kind) << " \"" << shown << "\" where the script expects "
+                      << KindName(step.kind) << " \"" << step.text << "\"";
         return std::nullopt;
     }
-    EXPECT_EQ(step.text, shown) << "prompt out of order or with other text";
+    EXPECT_EQ(step.text, shown) << "step out of order or with other text";
     return step;
 }
 

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "ui/Form.h"
 #include "ui/Prompter.h"
 
 #include <deque>
+#include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 
 namespace testsupport {
 
 // The ordered script of everything that would wait for the user. Each expected message
-// (exact text, buttons, icon) carries its answer; anything unscripted, out of order or left
-// over fails the test.
+// (exact text, buttons, icon) carries its answer; each modal form carries the steps to take on
+// it (set texts, call handlers), which must leave it unloaded (see ScriptedUi). Anything
+// unscripted, out of order or left over fails the test.
 class ScriptedPrompter : public ui::Prompter {
 public:
     ~ScriptedPrompter() override;
@@ -20,6 +24,30 @@ public:
     ScriptedPrompter& ExpectInput(std::string prompt, std::optional<std::string> answer,
                                   bool masked = false);
     ScriptedPrompter& ExpectOpenFile(std::string title, std::optional<std::string> answer);
+
+    // The form named formName is shown modal next; steps act on it as the user would.
+    using ModalSteps = std::function<void(ui::Form&)>;
+    ScriptedPrompter& ExpectModal(std::string formName, ModalSteps steps);
+    // The same with the form's own class:
+    //     script.ExpectModal<frmLocations>("frmLocations", [](frmLocations& f) {
+    //         f.txtStagingDir.SetText("C:\\stage\\");
+    //         f.cmdAccept.Click();
+    //     });
+    template <class FormT, class Steps>
+    ScriptedPrompter& ExpectModal(std::string formName, Steps steps) {
+        return ExpectModal(std::move(formName), [steps](ui::Form& form) {
+            auto* typed = dynamic_cast<FormT*>(&form);
+            if (typed == nullptr) {
+                ADD_FAILURE() << "modal form " << form.Name() << " is not of the scripted class";
+                return;
+            }
+            steps(*typed);
+        });
+    }
+
+    // For ScriptedUi: runs the next step on a form shown modal. False when the form was not
+    // scripted next (the failure is reported).
+    bool RunModal(ui::Form& form);
 
     // Fails the test when expected steps were not used; clears them.
     void VerifyDone();
@@ -33,8 +61,9 @@ public:
                                               const std::string& directory,
                                               const std::string& defaultExtension) override;
 
+    enum class Kind { Message, Input, OpenFile, Modal };
+
 private:
-    enum class Kind { Message, Input, OpenFile };
     struct Step {
         Kind kind;
         std::string text;
@@ -43,6 +72,7 @@ private:
         ui::MsgAnswer answer = ui::MsgAnswer::OK;
         std::optional<std::string> reply;
         bool masked = false;
+        ModalSteps modal;
     };
     std::optional<Step> Next(Kind kind, const std::string& shown);
 

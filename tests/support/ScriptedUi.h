@@ -1,0 +1,52 @@
+#pragma once
+
+#include "tests/support/ScriptedPrompter.h"
+#include "ui/EventPump.h"
+#include "ui/Forms.h"
+
+namespace testsupport {
+
+// An event pump that only counts how often it was asked to let events run.
+class CountingEventPump : public ui::EventPump {
+public:
+    void LetPendingRepaintsRun() override { ++pumped_; }
+    int Pumped() const { return pumped_; }
+
+private:
+    int pumped_ = 0;
+};
+
+namespace detail {
+struct PumpHolder {
+    CountingEventPump pump;
+};
+} // namespace detail
+
+// The Forms service of the tests. A form shown modal takes the next step of the script
+// (ExpectModal); when the steps leave it loaded, or it was not scripted, the test fails and
+// the form is unloaded so the code under test goes on. Modeless forms are only marked shown.
+// Frames are fixed: none for BorderStyle::None, kFixedDialogFrame and kSizableFrame.
+class ScriptedUi : private detail::PumpHolder, public ui::Forms {
+public:
+    static constexpr ui::Size kFixedDialogFrame{90, 390};
+    static constexpr ui::Size kSizableFrame{120, 420};
+
+    explicit ScriptedUi(ScriptedPrompter& script) : ui::Forms(pump), script_(script) {}
+
+    CountingEventPump& Pump() { return pump; }
+    ScriptedPrompter& Script() { return script_; }
+
+protected:
+    ui::Size MeasureFrame(ui::BorderStyle border) override;
+    void Loaded(ui::Form&) override {}
+    void Shown(ui::Form&) override {}
+    void RunModal(ui::Form& form) override;
+    void Hidden(ui::Form&) override {}
+    void Unloaded(ui::Form&) override {}
+    void Ending() override {}
+
+private:
+    ScriptedPrompter& script_;
+};
+
+} // namespace testsupport

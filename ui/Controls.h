@@ -1,0 +1,20 @@
+#pragma once
+
+// Everything a form declaration needs.
+#include "ui/Button.h"
+#include "ui/CheckBox.h"
+#include "ui/ComboBox.h"
+#include "ui/ControlArray.h"
+#include "ui/DirListBox.h"
+#include "ui/DriveListBox.h"
+#include "ui/Form.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/ListBox.h"
+#include "ui/MenuItem.h"
+#include "ui/ProgressBar.h"
+#include "ui/Shape.h"
+#include "ui/TabControl.h"
+#include "ui/TextBox.h"
+#include "ui/Timer.h"
+#include "ui/Toolbar.h"

@@ -1,0 +1,130 @@
+#include "ui/Forms.h"
+
+#include "ui/ControlError.h"
+#include "ui/ProgramEnded.h"
+
+namespace ui {
+
+void Forms::Load(Form& form) {
+    if (form.loaded_) {
+        return;
+    }
+    if (ending_) {
+        throw ProgramEnded{};
+    }
+    form.PrepareLoad(MeasureFrame(form.Border()));
+    form.loaded_ = true;
+    Loaded(form);
+    form.Form_Load();
+}
+
+void Forms::ShowModal(Form& form) {
+    Show(form, true);
+}
+
+void Forms::ShowModeless(Form& form) {
+    Show(form, false);
+}
+
+void Forms::Show(Form& form, bool modal) {
+    if (ending_) {
+        throw ProgramEnded{};
+    }
+    if (modal && form.visible_) {
+        throw ControlError(ControlError::kFormAlreadyShown,
+                           "Form already displayed; can't show modally");
+    }
+    Load(form);
+    if (!form.loaded_) {
+        return;
+    }
+    form.visible_ = true;
+    form.modal_ = modal;
+    Shown(form);
+    if (!form.shownOnce_) {
+        form.shownOnce_ = true;
+        form.Form_Resize();
+    }
+    if (!modal) {
+        return;
+    }
+    if (form.visible_) {
+        RunModal(form);
+    }
+    form.modal_ = false;
+    if (ending_) {
+        throw ProgramEnded{};
+    }
+}
+
+void Forms::Hide(Form& form) {
+    if (!form.visible_) {
+        return;
+    }
+    form.visible_ = false;
+    Hidden(form);
+}
+
+bool Forms::Unload(Form& form, UnloadMode mode) {
+    if (!form.loaded_ || form.unloading_) {
+        return !form.loaded_;
+    }
+    form.unloading_ = true;
+    bool cancel = false;
+    try {
+        form.Form_QueryUnload(cancel, mode);
+        if (!cancel) {
+            form.Form_Unload(cancel);
+        }
+    } catch (const ProgramEnded&) {
+        FinishUnload(form);
+        throw;
+    }
+    if (cancel) {
+        form.unloading_ = false;
+        return false;
+    }
+    FinishUnload(form);
+    return true;
+}
+
+void Forms::FinishUnload(Form& form) {
+    form.unloading_ = false;
+    form.loaded_ = false;
+    form.visible_ = false;
+    form.shownOnce_ = false;
+    Unloaded(form);
+    form.AttachView(nullptr);
+    form.RestoreDesign();
+}
+
+void Forms::EndProgram() {
+    if (!ending_ && !runningEndUnloads_) {
+        runningEndUnloads_ = true;
+        if (endUnloads_) {
+            endUnloads_();
+        }
+        runningEndUnloads_ = false;
+    }
+    ending_ = true;
+    throw ProgramEnded{};
+}
+
+bool Forms::Deliver(Source source, const std::function<void()>& handler) {
+    if (ending_ || (source == Source::UserInput && pump_.Busy())) {
+        return false;
+    }
+    handler();
+    return true;
+}
+
+void Forms::UserClose(Form& form) {
+    Deliver(Source::UserInput, [&] { Unload(form, UnloadMode::User); });
+}
+
+void Forms::ProgramEndedAtEntry() {
+    ending_ = true;
+    Ending();
+}
+
+} // namespace ui
