@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <map>
 #include <memory>
+#include <random>
 #include <unistd.h>
 
 namespace platform {
@@ -44,6 +45,13 @@ std::optional<struct stat> Status(const std::string& hostPath) {
         return std::nullopt;
     }
     return status;
+}
+
+template <typename StatusOf>
+bool SameEntry(const std::string& hostA, const std::string& hostB, StatusOf statusOf) {
+    const auto a = statusOf(hostA);
+    const auto b = statusOf(hostB);
+    return a && b && a->st_dev == b->st_dev && a->st_ino == b->st_ino;
 }
 
 bool IsReadOnly(const struct stat& status) {
@@ -164,15 +172,6 @@ struct timespec ToTimespec(FileTime time) {
     return result;
 }
 
-mode_t NewFileMode() {
-    static const mode_t mode = [] {
-        const mode_t mask = umask(0);
-        umask(mask);
-        return static_cast<mode_t>(0666 & ~mask);
-    }();
-    return mode;
-}
-
 int RenameNoReplace(const std::string& from, const std::string& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return 0;
@@ -200,14 +199,23 @@ public:
     TemporaryFile(const std::string& hostDir, const std::string& targetName,
                   const std::string& windowsPath)
         : windowsPath_(windowsPath) {
-        // Short enough for any name the directory holds.
-        const std::string stem = targetName.substr(0, 200);
-        std::string pattern = JoinHost(hostDir, "." + stem + ".XXXXXX");
-        fd_ = mkostemp(pattern.data(), O_CLOEXEC);
+        // Short enough for any name the directory holds; created as a new file is, so the
+        // process's umask applies.
+        const std::string stem = JoinHost(hostDir, "." + targetName.substr(0, 200) + ".");
+        static std::mt19937 random{std::random_device{}()};
+        for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+            char suffix[16];
+            std::snprintf(suffix, sizeof suffix, "%06x",
+                          static_cast<unsigned>(random() & 0xFFFFFF));
+            path_ = stem + suffix;
+            fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd_ < 0 && errno != EEXIST) {
+                break;
+            }
+        }
         if (fd_ < 0) {
             ThrowSystemError(errno, windowsPath_);
         }
-        path_ = pattern;
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -274,11 +282,8 @@ private:
     bool committed_ = false;
 };
 
-void CopyOwnerAndAttributes(TemporaryFile& file, const std::string& sourceHost,
-                            const struct stat& source) {
-    // Where we may not give the file away it stays ours.
-    const int ownerResult = fchown(file.Descriptor(), source.st_uid, source.st_gid);
-    static_cast<void>(ownerResult);
+void KeepModeAndDosAttribute(TemporaryFile& file, const std::string& sourceHost,
+                             const struct stat& source) {
     file.Check(fchmod(file.Descriptor(), source.st_mode & 07777));
     if (const auto dos = ReadDosAttribute(sourceHost)) {
         file.CheckError(WriteDosAttribute(file.Path(), *dos));
@@ -409,7 +414,9 @@ std::vector<DirEntry> HostFileSystem::ListDirectory(const std::string& dir,
         const std::string hostPath = JoinHost(entry.host, hostName);
         const auto linkStatus = LinkStatus(hostPath);
         const auto itemStatus = Status(hostPath);
-        if (!linkStatus || !itemStatus) {
+        // Gone meanwhile, a broken link, or a device or pipe that Windows would not show.
+        if (!linkStatus || !itemStatus ||
+            !(S_ISDIR(itemStatus->st_mode) || S_ISREG(itemStatus->st_mode))) {
             continue;
         }
         const std::uint32_t attributes = AttributesOf(hostPath, hostName, *itemStatus);
@@ -554,7 +561,7 @@ void HostFileSystem::CopyFile(const std::string& from, const std::string& to, bo
         }
         copy.Write(buffer, static_cast<std::size_t>(count));
     }
-    CopyOwnerAndAttributes(copy, source.host, sourceStatus);
+    KeepModeAndDosAttribute(copy, source.host, sourceStatus);
     const struct timespec times[2] = {{0, UTIME_NOW}, sourceStatus.st_mtim};
     copy.Check(futimens(copy.Descriptor(), times));
     copy.CommitAs(target.host, target.exists);
@@ -580,19 +587,23 @@ void HostFileSystem::Rename(const std::string& from, const std::string& to) {
         Refuse(EEXIST, kFileExists, to);
     }
     RequireParentForNewEntry(target);
-    std::string targetHost = target.host;
-    if (target.exists) {
-        if (target.host != source.host) {
-            Refuse(EEXIST, kFileExists, to);
+    if (!target.exists) {
+        const int error = RenameNoReplace(source.host, target.host);
+        if (error != 0) {
+            ThrowSystemError(error, error == EEXIST ? to : from);
         }
-        if (target.requestedName == source.name) {
-            return;
-        }
-        targetHost = JoinHost(target.parentHost, target.requestedName);
+        return;
     }
-    const int error = RenameNoReplace(source.host, targetHost);
-    if (error != 0) {
-        ThrowSystemError(error, error == EEXIST ? to : from);
+    // The target may be the source itself in another case (also on a host that ignores
+    // case, where both spellings reach it).
+    if (!SameEntry(source.parentHost, target.parentHost, Status) ||
+        !SameEntry(source.host, target.host, LinkStatus)) {
+        Refuse(EEXIST, kFileExists, to);
+    }
+    if (target.requestedName != source.name &&
+        rename(source.host.c_str(), JoinHost(target.parentHost, target.requestedName).c_str()) !=
+            0) {
+        ThrowSystemError(errno, from);
     }
 }
 
@@ -629,9 +640,7 @@ std::uint32_t HostFileSystem::GetAttributes(const std::string& path) {
 void HostFileSystem::SetAttributes(const std::string& path, std::uint32_t attributes) {
     const Resolved entry = Resolve(path);
     const struct stat status = StatExisting(entry);
-    if (!entry.isRoot) {
-        RequireChangeable(entry);
-    }
+    RequireChangeable(entry);
     const mode_t mode = (attributes & kAttrReadOnly) != 0
                             ? static_cast<mode_t>(status.st_mode & 07777 & ~0222u)
                             : static_cast<mode_t>((status.st_mode & 07777) | S_IWUSR);
@@ -674,7 +683,7 @@ FileTime HostFileSystem::GetAccessTime(const std::string& path) {
 std::string HostFileSystem::ReadFile(const std::string& path) {
     const Resolved entry = Resolve(path);
     const struct stat status = StatExisting(entry);
-    if (S_ISDIR(status.st_mode)) {
+    if (!S_ISREG(status.st_mode)) {
         Refuse(EISDIR, kPathFileAccessError, path);
     }
     const FileDescriptor input(open(entry.host.c_str(), O_RDONLY | O_CLOEXEC));
@@ -723,9 +732,10 @@ void HostFileSystem::ReplaceFile(const std::string& path, const std::string& byt
     TemporaryFile file(target.parentHost, target.name, path);
     file.Write(bytes.data(), bytes.size());
     if (existing) {
-        CopyOwnerAndAttributes(file, target.host, *existing);
-    } else {
-        file.Check(fchmod(file.Descriptor(), NewFileMode()));
+        // Where we may not give the file to its owner it becomes ours.
+        const int ownerResult = fchown(file.Descriptor(), existing->st_uid, existing->st_gid);
+        static_cast<void>(ownerResult);
+        KeepModeAndDosAttribute(file, target.host, *existing);
     }
     file.CommitAs(target.host, true);
     SyncDirectory(target.parentHost);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 
 namespace {
@@ -134,6 +135,10 @@ TEST_F(HostFiles, ReplaceKeepsModeAndDosAttributeOfTheTarget) {
 
     fs.ReplaceFile("c:\\p\\fresh.txt", "");
     EXPECT_EQ(fs.FileLength("c:\\p\\fresh.txt"), 0u);
+    const mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(stdfs::status(drive.HostPath("c:\\p\\fresh.txt")).permissions(),
+              stdfs::perms(0666 & ~mask));
 }
 
 TEST_F(HostFiles, AFailedReplaceLeavesTheOldFileWhole) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 
 namespace {
@@ -69,6 +70,7 @@ TEST_F(HostLookup, NamesAWindowsPathCannotHoldAreNotListed) {
         drive.WriteFile(std::string("drive_c/d/") + name, "x");
     }
     drive.WriteFile("c:\\d\\fine name.txt", "x");
+    ASSERT_EQ(mkfifo(drive.HostPath("c:\\d\\pipe").c_str(), 0600), 0);
     EXPECT_EQ(Names(fs.ListDirectory("c:\\d", true)), (std::vector<std::string>{"fine name.txt"}));
 }
 
