@@ -8,7 +8,23 @@ namespace platform {
 
 namespace {
 
+bool IsAscii(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
 template <typename Mapping> std::string MapCase(std::string_view text, Mapping map) {
+    if (IsAscii(text)) {
+        std::string out(text);
+        for (char& c : out) {
+            c = static_cast<char>(map(static_cast<char32_t>(c)));
+        }
+        return out;
+    }
     std::string out;
     out.reserve(text.size());
     ForEachCodePoint(text, [&](char32_t codePoint) { AppendUtf8(out, map(codePoint)); });

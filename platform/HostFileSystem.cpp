@@ -97,6 +97,28 @@ std::optional<std::vector<std::string>> ReadHostNames(const std::string& hostDir
     return names;
 }
 
+char AsciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Valid Windows names only: the request was checked when the path was taken apart.
+bool EqualsIgnoringAsciiCase(std::string_view request, std::string_view hostName) {
+    if (request.size() != hostName.size() || !IsValidWindowsName(hostName)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < request.size(); ++i) {
+        if (AsciiUpper(request[i]) != AsciiUpper(hostName[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Host names that a Windows path can hold, by their folded name; of names that differ only
 // in case the lowest in byte order stands for all.
 std::map<std::string, std::string> VisibleNames(const std::vector<std::string>& hostNames) {
@@ -120,20 +142,26 @@ std::optional<std::string> FindHostName(const std::string& hostDir, const std::s
     if (LinkStatus(JoinHost(hostDir, name))) {
         return name;
     }
-    int error = 0;
-    const auto hostNames = ReadHostNames(hostDir, error);
-    if (!hostNames) {
+    DirHandle dir(opendir(hostDir.c_str()));
+    if (!dir) {
         return std::nullopt;
     }
+    // Directories of thousands of files are searched once per lookup: plain ASCII names,
+    // by far the most, are compared in place.
+    const bool asciiName = IsAscii(name);
     const std::string folded = FoldCase(name);
     std::optional<std::string> found;
-    for (const std::string& hostName : *hostNames) {
-        if (found && *found < hostName) {
-            continue;
+    while (const dirent* entry = readdir(dir.get())) {
+        const std::string_view hostName = entry->d_name;
+        bool matches = false;
+        if (asciiName && IsAscii(hostName)) {
+            matches = EqualsIgnoringAsciiCase(name, hostName);
+        } else {
+            const std::string decoded = DecodeText(hostName);
+            matches = IsValidWindowsName(decoded) && FoldCase(decoded) == folded;
         }
-        const std::string decoded = DecodeText(hostName);
-        if (IsValidWindowsName(decoded) && FoldCase(decoded) == folded) {
-            found = hostName;
+        if (matches && (!found || hostName < *found)) {
+            found = std::string(hostName);
         }
     }
     return found;
@@ -409,6 +437,7 @@ std::vector<DirEntry> HostFileSystem::ListDirectory(const std::string& dir,
     if (!hostNames) {
         ThrowSystemError(error, dir);
     }
+    // In folded order already, one entry per folded name.
     std::vector<DirEntry> entries;
     for (const auto& [folded, hostName] : VisibleNames(*hostNames)) {
         const std::string hostPath = JoinHost(entry.host, hostName);
@@ -426,8 +455,6 @@ std::vector<DirEntry> HostFileSystem::ListDirectory(const std::string& dir,
         entries.push_back({DecodeText(hostName), S_ISDIR(itemStatus->st_mode), attributes,
                            S_ISLNK(linkStatus->st_mode)});
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const DirEntry& a, const DirEntry& b) { return CollateLess(a.name, b.name); });
     return entries;
 }
 
