@@ -12,7 +12,11 @@ Form::Form(std::string name, BorderStyle border, Size clientSize, std::string ca
     state_.geometry = {0, 0, clientSize.width, clientSize.height};
 }
 
-Form::~Form() = default;
+Form::~Form() {
+    if (view_ != nullptr) {
+        view_->FormDestroyed();
+    }
+}
 
 void Form::Register(Control& control) {
     controls_.push_back(&control);

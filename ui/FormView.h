@@ -32,6 +32,8 @@ public:
     virtual ~FormView() = default;
     virtual void FormChanged(Change what) = 0;
     virtual void ControlChanged(const Control& control, Change what) = 0;
+    // The form object is being destroyed while the view is attached: forget it.
+    virtual void FormDestroyed() = 0;
 };
 
 } // namespace ui

@@ -12,9 +12,10 @@ void Forms::Load(Form& form) {
     if (ending_) {
         throw ProgramEnded{};
     }
-    form.PrepareLoad(MeasureFrame(form.Border()));
     form.loaded_ = true;
     Loaded(form);
+    form.PrepareLoad(MeasureFrame(form));
+    form.Changed(Change::Geometry);
     form.Form_Load();
 }
 
@@ -120,6 +121,17 @@ bool Forms::Deliver(Source source, const std::function<void()>& handler) {
 
 void Forms::UserClose(Form& form) {
     Deliver(Source::UserInput, [&] { Unload(form, UnloadMode::User); });
+}
+
+void Forms::FrameMeasured(Form& form, Size frame) {
+    if (frame == form.frame_) {
+        return;
+    }
+    form.frame_ = frame;
+    form.Changed(Change::Geometry);
+    if (form.loaded_) {
+        form.Form_Resize();
+    }
 }
 
 void Forms::ProgramEndedAtEntry() {

@@ -49,13 +49,17 @@ public:
     // The user's close box: QueryUnload and Unload with UnloadMode::User; refused while busy.
     void UserClose(Form& form);
 
+    // The view measured another frame than the one the form was loaded with (a window
+    // manager tells it late): the outer size stays, the client area changes.
+    void FrameMeasured(Form& form, Size frame);
+
     // Called by the toolkit's entry that caught ProgramEnded: marks the session as ending and
     // lets the toolkit close its dialogs and quit its loop.
     void ProgramEndedAtEntry();
 
 protected:
-    // The frame (borders and caption, both sides) a form of this style gets, in twips.
-    virtual Size MeasureFrame(BorderStyle border) = 0;
+    // The frame (borders, caption and menu bar, both sides added) of the form, in twips.
+    virtual Size MeasureFrame(const Form& form) = 0;
     // The form was loaded: attach a view (before Form_Load runs).
     virtual void Loaded(Form& form) = 0;
     // Show the loaded form's view.

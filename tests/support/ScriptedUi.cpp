@@ -4,8 +4,8 @@
 
 namespace testsupport {
 
-ui::Size ScriptedUi::MeasureFrame(ui::BorderStyle border) {
-    switch (border) {
+ui::Size ScriptedUi::MeasureFrame(const ui::Form& form) {
+    switch (form.Border()) {
     case ui::BorderStyle::None:
         return {};
     case ui::BorderStyle::FixedDialog:

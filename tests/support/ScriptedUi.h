@@ -25,7 +25,7 @@ struct PumpHolder {
 // The Forms service of the tests. A form shown modal takes the next step of the script
 // (ExpectModal); when the steps leave it loaded, or it was not scripted, the test fails and
 // the form is unloaded so the code under test goes on. Modeless forms are only marked shown.
-// Frames are fixed: none for BorderStyle::None, kFixedDialogFrame and kSizableFrame.
+// Frames are fixed by border style: none, kFixedDialogFrame, kSizableFrame (menus add nothing).
 class ScriptedUi : private detail::PumpHolder, public ui::Forms {
 public:
     static constexpr ui::Size kFixedDialogFrame{90, 390};
@@ -37,7 +37,7 @@ public:
     ScriptedPrompter& Script() { return script_; }
 
 protected:
-    ui::Size MeasureFrame(ui::BorderStyle border) override;
+    ui::Size MeasureFrame(const ui::Form& form) override;
     void Loaded(ui::Form&) override {}
     void Shown(ui::Form&) override {}
     void RunModal(ui::Form& form) override;
