@@ -4,6 +4,7 @@
 #include "platform/WindowsPath.h"
 #include "tests/support/TempDrive.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -36,6 +37,25 @@ TEST(DriveMapTable, ReadsTheDriveLinksOfAWinePrefix) {
     EXPECT_EQ(map.ToHost("c:\\Program Files\\x.exe"),
               prefix / "drive_c" / "Program Files" / "x.exe");
     EXPECT_EQ(map.FallbackDrive(), "C:");
+}
+
+TEST(DriveMapTable, ThePrefixComesFromWinePrefix) {
+    testsupport::TempDrive scratch;
+    const fs::path prefix = scratch.Root() / "games prefix";
+    fs::create_directories(prefix / "dosdevices");
+    fs::create_symlink(scratch.Root() / "drive_c", prefix / "dosdevices" / "c:");
+    const char* saved = std::getenv("WINEPREFIX");
+    const std::string savedValue = saved ? saved : "";
+    setenv("WINEPREFIX", prefix.c_str(), 1);
+    const platform::DriveMap map = platform::DriveMap::FromWinePrefix();
+    if (saved) {
+        setenv("WINEPREFIX", savedValue.c_str(), 1);
+    } else {
+        unsetenv("WINEPREFIX");
+    }
+    EXPECT_EQ(map.Drives(), (std::vector<std::string>{"C:"}));
+    EXPECT_EQ(map.HostRoot('C'), scratch.Root() / "drive_c");
+    EXPECT_EQ(map.WinePrefix(), prefix);
 }
 
 TEST(DriveMapTable, WithoutADriveTableZIsTheHostRoot) {

@@ -59,6 +59,13 @@ TEST_F(HostFiles, CopyKeepsTheModificationTimeAndOverwritesOnlyWhenAsked) {
     EXPECT_EQ(fs.FileLength("c:\\b\\new.gau"), 11u);
     EXPECT_EQ(HostNames("c:\\b"), (std::vector<std::string>{"Gauge.GAU", "new.gau"}));
 
+    // Attributes travel with the copy, as Windows copies them.
+    drive.WriteFile("c:\\cd\\locked.gau", "cd");
+    MakeReadOnly("c:\\cd\\locked.gau");
+    fs.CopyFile("c:\\cd\\locked.gau", "c:\\b\\locked.gau", false);
+    EXPECT_EQ(fs.GetAttributes("c:\\b\\locked.gau"),
+              platform::kAttrArchive | platform::kAttrReadOnly);
+
     EXPECT_EQ(FileErrorNumber([&] { fs.CopyFile("c:\\a\\none.gau", "c:\\b\\x.gau", false); }),
               platform::kFileNotFound);
     EXPECT_EQ(FileErrorNumber([&] { fs.CopyFile("c:\\a\\gauge.gau", "c:\\none\\x.gau", false); }),
