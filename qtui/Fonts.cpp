@@ -1,0 +1,44 @@
+#include "qtui/Fonts.h"
+
+#include <QFontDatabase>
+
+namespace qtui {
+
+namespace {
+
+bool Installed(const QString& family) {
+    return QFontDatabase::hasFamily(family);
+}
+
+} // namespace
+
+QFont ToQFont(const ui::FontSpec& spec) {
+    const QString name = QString::fromStdString(spec.name);
+    QFont font;
+    bool bold = spec.bold;
+    if (Installed(name)) {
+        font.setFamily(name);
+    } else if (name.compare("Impact", Qt::CaseInsensitive) == 0) {
+        font.setFamily("DejaVu Sans");
+        bold = true;
+    } else {
+        font.setFamily("DejaVu Sans");
+    }
+    font.setPointSizeF(spec.points);
+    font.setBold(bold);
+    return font;
+}
+
+QString WithoutAccessKeys(const std::string& caption) {
+    const QString text = QString::fromStdString(caption);
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) {
+            ++i;
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
+} // namespace qtui

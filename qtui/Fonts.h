@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/Appearance.h"
+
+#include <QFont>
+#include <QString>
+
+namespace qtui {
+
+// The face that stands in for a font name the host lacks: the name itself when installed;
+// "Impact" a heavy face (Impact, else DejaVu Sans Bold); every other name DejaVu Sans.
+QFont ToQFont(const ui::FontSpec& font);
+
+// A caption without its access-key marks: "&File" -> "File", "&&" -> "&".
+QString WithoutAccessKeys(const std::string& caption);
+
+} // namespace qtui

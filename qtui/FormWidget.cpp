@@ -1,0 +1,346 @@
+#include "qtui/FormWidget.h"
+
+#include "qtui/ControlView.h"
+#include "qtui/MenuBarView.h"
+#include "qtui/QtForms.h"
+#include "ui/Button.h"
+#include "ui/Control.h"
+#include "ui/MenuItem.h"
+#include "ui/TabControl.h"
+#include "ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace qtui {
+
+// The form's client area: its back colour and picture behind the controls.
+class ClientArea : public QWidget {
+public:
+    explicit ClientArea(FormWidget& owner) : QWidget(&owner), owner_(owner) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const ui::Form& form = owner_.Model();
+        QPainter painter(this);
+        if (const auto& back = form.BackColor()) {
+            painter.fillRect(rect(), QColor(back->red, back->green, back->blue));
+        }
+        if (!form.FormPicture().Empty()) {
+            painter.drawPixmap(0, 0,
+                               QPixmap(QString::fromStdString(form.FormPicture().Location())));
+        }
+    }
+
+private:
+    FormWidget& owner_;
+};
+
+FormWidget::FormWidget(ui::Form& form, QtForms& forms)
+    : QWidget(nullptr), form_(form), forms_(forms) {
+    setObjectName(QString::fromStdString(form.Name()));
+    ApplyFlags();
+    if (!form.TopMenus().empty()) {
+        menuBar_ = new QMenuBar(this);
+        menus_ = std::make_unique<MenuBarView>(*this, *menuBar_);
+    }
+    client_ = new ClientArea(*this);
+
+    for (ui::Control* control : form.Controls()) {
+        if (auto view = MakeControlView(*this, *control, client_)) {
+            views_[control] = std::move(view);
+        }
+    }
+    for (ui::Control* control : form.Controls()) {
+        if (auto found = views_.find(control); found != views_.end()) {
+            found->second->SyncAll();
+        }
+    }
+    const auto& controls = form.Controls();
+    for (auto at = controls.rbegin(); at != controls.rend(); ++at) {
+        auto found = views_.find(*at);
+        if (found != views_.end() && found->second->Graphical() && found->second->Widget()) {
+            found->second->Widget()->lower();
+        }
+    }
+
+    auto shortcut = [this](QKeySequence keys, void (FormWidget::*press)()) {
+        auto* made = new QShortcut(keys, this);
+        made->setContext(Qt::WindowShortcut);
+        connect(made, &QShortcut::activated, this, [this, press] {
+            Post(ui::Forms::Source::UserInput, [this, press] { (this->*press)(); });
+        });
+    };
+    shortcut(QKeySequence(Qt::Key_Return), &FormWidget::PressDefault);
+    shortcut(QKeySequence(Qt::Key_Enter), &FormWidget::PressDefault);
+    shortcut(QKeySequence(Qt::Key_Escape), &FormWidget::PressCancel);
+
+    FormChanged(ui::Change::Caption);
+    FormChanged(ui::Change::Appearance);
+}
+
+FormWidget::~FormWidget() = default;
+
+void FormWidget::ApplyFlags() {
+    switch (form_.Border()) {
+    case ui::BorderStyle::None:
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        break;
+    case ui::BorderStyle::FixedDialog:
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
+        break;
+    case ui::BorderStyle::Sizable:
+        setWindowFlags(Qt::Window);
+        break;
+    }
+}
+
+int FormWidget::Px(int twips) const {
+    return ui::TwipsToPixels(twips, forms_.Dpi());
+}
+
+QRect FormWidget::PxRect(const ui::Rect& twips) const {
+    return QRect(Px(twips.left), Px(twips.top), Px(twips.width), Px(twips.height));
+}
+
+int FormWidget::MenuBarHeight() const {
+    return menuBar_ != nullptr ? menuBar_->sizeHint().height() : 0;
+}
+
+QWidget* FormWidget::ClientWidget() const {
+    return client_;
+}
+
+QWidget* FormWidget::WidgetOf(const ui::Control& control) const {
+    const auto found = views_.find(&control);
+    return found == views_.end() ? nullptr : found->second->Widget();
+}
+
+QAction* FormWidget::ActionOf(const ui::Control& menuItem) const {
+    return menus_ != nullptr ? menus_->ActionOf(menuItem) : nullptr;
+}
+
+QWidget* FormWidget::ContainerOf(const ui::Control& control) const {
+    if (const ui::TabControl* tabs = control.ContainerTabs()) {
+        const auto found = views_.find(tabs);
+        if (found != views_.end()) {
+            if (QWidget* page = found->second->Page(control.ContainerPage())) {
+                return page;
+            }
+        }
+    }
+    return client_;
+}
+
+QSize FormWidget::FramePixels() const {
+    return isVisible() ? frameGeometry().size() - geometry().size() : QSize();
+}
+
+void FormWidget::ApplyGeometry() {
+    const bool was = applying_;
+    applying_ = true;
+    const int menu = MenuBarHeight();
+    const QSize client(Px(form_.ScaleWidth()), Px(form_.ScaleHeight()));
+    const QSize outer(client.width(), client.height() + menu);
+    if (form_.Border() == ui::BorderStyle::Sizable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(outer);
+    } else {
+        setFixedSize(outer);
+    }
+    move(Px(form_.Left()), Px(form_.Top()));
+    if (menuBar_ != nullptr) {
+        menuBar_->setGeometry(0, 0, outer.width(), menu);
+    }
+    client_->setGeometry(0, menu, client.width(), client.height());
+    applying_ = was;
+}
+
+void FormWidget::ApplyWindowState() {
+    switch (form_.CurrentWindowState()) {
+    case ui::WindowState::Normal:
+        setWindowState(Qt::WindowNoState);
+        break;
+    case ui::WindowState::Minimized:
+        setWindowState(Qt::WindowMinimized);
+        break;
+    case ui::WindowState::Maximized:
+        setWindowState(Qt::WindowMaximized);
+        break;
+    }
+}
+
+void FormWidget::MeasureFrame() {
+    if (!isVisible() || dead_) {
+        return;
+    }
+    const QSize frame = FramePixels();
+    forms_.RememberFrame(form_.Border(), frame);
+    const ui::Size measured{ui::PixelsToTwips(frame.width(), forms_.Dpi()),
+                            ui::PixelsToTwips(frame.height() + MenuBarHeight(), forms_.Dpi())};
+    if (!(measured == form_.Frame())) {
+        forms_.Dispatch(ui::Forms::Source::System, [&] { forms_.FrameMeasured(form_, measured); });
+    }
+}
+
+void FormWidget::ShowForm() {
+    ApplyGeometry();
+    setWindowModality(form_.IsModal() ? Qt::ApplicationModal : Qt::NonModal);
+    ApplyWindowState();
+    show();
+    raise();
+    MeasureFrame();
+}
+
+void FormWidget::Dismiss() {
+    closingByModel_ = true;
+    hide();
+    deleteLater();
+}
+
+void FormWidget::FormDestroyed() {
+    dead_ = true;
+    forms_.ViewGone(form_);
+    Dismiss();
+}
+
+bool FormWidget::Deliver(ui::Forms::Source source, const std::function<void()>& handler) {
+    if (dead_ || form_.View() != this) {
+        return false;
+    }
+    return forms_.Dispatch(source, handler);
+}
+
+void FormWidget::Post(ui::Forms::Source source, std::function<void()> handler,
+                      std::function<void()> refused) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, source, handler = std::move(handler), refused = std::move(refused)] {
+            if (!Deliver(source, handler) && refused && !dead_ && form_.View() == this) {
+                refused();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void FormWidget::FormChanged(ui::Change what) {
+    switch (what) {
+    case ui::Change::Caption:
+        setWindowTitle(QString::fromStdString(form_.Caption()));
+        break;
+    case ui::Change::Geometry:
+        ApplyGeometry();
+        break;
+    case ui::Change::WindowState:
+        if (isVisible()) {
+            ApplyWindowState();
+        }
+        break;
+    case ui::Change::Appearance:
+    case ui::Change::Picture:
+        client_->update();
+        break;
+    default:
+        break;
+    }
+}
+
+void FormWidget::ControlChanged(const ui::Control& control, ui::Change what) {
+    if (control.Kind() == ui::ControlKind::MenuItem) {
+        if (menus_ != nullptr) {
+            menus_->Sync(control);
+        }
+        return;
+    }
+    if (auto found = views_.find(&control); found != views_.end()) {
+        found->second->Sync(what);
+    }
+}
+
+void FormWidget::PressDefault() {
+    for (const auto& [control, view] : views_) {
+        if (control->Kind() == ui::ControlKind::Button && view->Widget() != nullptr &&
+            view->Widget()->hasFocus()) {
+            const_cast<ui::Button*>(static_cast<const ui::Button*>(control))->Click();
+            return;
+        }
+    }
+    ui::Button* button = form_.DefaultButton();
+    if (button != nullptr && button->Enabled() && button->Visible()) {
+        button->Click();
+    }
+}
+
+void FormWidget::PressCancel() {
+    ui::Button* button = form_.CancelButton();
+    if (button != nullptr && button->Enabled() && button->Visible()) {
+        button->Click();
+    }
+}
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+    if (closingByModel_ || dead_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    Post(ui::Forms::Source::UserInput, [this] { forms_.UserClose(form_); });
+}
+
+void FormWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (dead_ || applying_) {
+        return;
+    }
+    MeasureFrame();
+    const int menu = MenuBarHeight();
+    const QSize client(width(), height() - menu);
+    if (client == QSize(Px(form_.ScaleWidth()), Px(form_.ScaleHeight()))) {
+        return;
+    }
+    if (menuBar_ != nullptr) {
+        menuBar_->setGeometry(0, 0, width(), menu);
+    }
+    client_->setGeometry(0, menu, client.width(), client.height());
+    const int outerWidth = ui::PixelsToTwips(client.width(), forms_.Dpi()) + form_.Frame().width;
+    const int outerHeight = ui::PixelsToTwips(client.height(), forms_.Dpi()) + form_.Frame().height;
+    Post(ui::Forms::Source::System,
+         [this, outerWidth, outerHeight] { form_.UserResized(outerWidth, outerHeight); });
+}
+
+void FormWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (dead_ || applying_) {
+        return;
+    }
+    MeasureFrame();
+    if (pos() == QPoint(Px(form_.Left()), Px(form_.Top()))) {
+        return;
+    }
+    const int left = ui::PixelsToTwips(pos().x(), forms_.Dpi());
+    const int top = ui::PixelsToTwips(pos().y(), forms_.Dpi());
+    Post(ui::Forms::Source::System, [this, left, top] { form_.UserMoved(left, top); });
+}
+
+void FormWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || dead_) {
+        return;
+    }
+    ui::WindowState state = ui::WindowState::Normal;
+    if (windowState() & Qt::WindowMinimized) {
+        state = ui::WindowState::Minimized;
+    } else if (windowState() & Qt::WindowMaximized) {
+        state = ui::WindowState::Maximized;
+    }
+    if (state != form_.CurrentWindowState()) {
+        Post(ui::Forms::Source::System, [this, state] { form_.UserChangedWindowState(state); });
+    }
+}
+
+} // namespace qtui

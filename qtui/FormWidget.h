@@ -1,0 +1,86 @@
+#pragma once
+
+#include "ui/Form.h"
+#include "ui/FormView.h"
+#include "ui/Forms.h"
+
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QMenuBar;
+class QAction;
+
+namespace qtui {
+
+class ClientArea;
+class ControlView;
+class MenuBarView;
+class QtForms;
+
+// The window of one loaded form: menu bar, client area and a view per control, all at the
+// model's twips geometry. It draws every change the model reports; what the user does goes
+// back to the model through QtForms::Dispatch, and only the user's own moves and resizes
+// change the model's geometry.
+class FormWidget : public QWidget, public ui::FormView {
+    Q_OBJECT
+public:
+    FormWidget(ui::Form& form, QtForms& forms);
+    ~FormWidget() override;
+
+    ui::Form& Model() const { return form_; }
+    QtForms& Service() const { return forms_; }
+
+    void FormChanged(ui::Change what) override;
+    void ControlChanged(const ui::Control& control, ui::Change what) override;
+    void FormDestroyed() override;
+
+    void ShowForm();
+    // Hides the window and deletes it once control is back in the event loop.
+    void Dismiss();
+
+    // Runs a handler for this form's model, unless the form was unloaded meanwhile.
+    bool Deliver(ui::Forms::Source source, const std::function<void()>& handler);
+    // The same once control is back in the event loop, so no handler runs inside a widget's
+    // signal; refused runs when the event was refused and the form is still shown.
+    void Post(ui::Forms::Source source, std::function<void()> handler,
+              std::function<void()> refused = {});
+
+    int Px(int twips) const;
+    QRect PxRect(const ui::Rect& twips) const;
+    int MenuBarHeight() const;
+    QWidget* ClientWidget() const;
+    // The widget drawing a control (null for timers and menus) and the action of a menu item.
+    QWidget* WidgetOf(const ui::Control& control) const;
+    QAction* ActionOf(const ui::Control& menuItem) const;
+    // The widget that holds a control: the client area or a page of a tab control.
+    QWidget* ContainerOf(const ui::Control& control) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ApplyFlags();
+    void ApplyGeometry();
+    void ApplyWindowState();
+    void MeasureFrame();
+    void PressDefault();
+    void PressCancel();
+    QSize FramePixels() const;
+
+    ui::Form& form_;
+    QtForms& forms_;
+    bool dead_ = false;
+    bool applying_ = false;
+    bool closingByModel_ = false;
+    QMenuBar* menuBar_ = nullptr;
+    ClientArea* client_ = nullptr;
+    std::unique_ptr<MenuBarView> menus_;
+    std::map<const ui::Control*, std::unique_ptr<ControlView>> views_;
+};
+
+} // namespace qtui
