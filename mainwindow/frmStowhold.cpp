@@ -109,7 +109,7 @@ void frmStowhold::SetUpAppearance() {
     imgNoImages.SetPicture(NoImagesPicture());
     for (ui::Control* hidden : std::initializer_list<ui::Control*>{
              &imgStowholdBlue, &imgStowholdGrey, &imgNoImages, &picPicture, &lstHandleDups,
-             &txtPackageName, &cmdGoToStowhold, &mnuStagingOptions}) {
+             &txtPackageName, &cmdGoToStowhold, &mnuStagingOptions, &prbProgress}) {
         hidden->SetVisible(false);
     }
 
