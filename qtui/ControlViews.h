@@ -123,6 +123,7 @@ private:
 class TimerView : public ControlView {
 public:
     TimerView(FormWidget& owner, ui::Timer& timer);
+    ~TimerView() override;
     QWidget* Widget() const override { return nullptr; }
 
 private:

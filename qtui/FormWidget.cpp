@@ -137,7 +137,7 @@ QWidget* FormWidget::ContainerOf(const ui::Control& control) const {
 }
 
 QSize FormWidget::FramePixels() const {
-    return isVisible() ? frameGeometry().size() - geometry().size() : QSize();
+    return isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
 }
 
 void FormWidget::ApplyGeometry() {
@@ -201,6 +201,24 @@ void FormWidget::Dismiss() {
     closingByModel_ = true;
     hide();
     deleteLater();
+}
+
+void FormWidget::ControlDestroyed(const ui::Control& control) {
+    if (control.Kind() == ui::ControlKind::MenuItem) {
+        if (menus_ != nullptr) {
+            menus_->Forget(control);
+        }
+        return;
+    }
+    const auto found = views_.find(&control);
+    if (found == views_.end()) {
+        return;
+    }
+    if (QWidget* widget = found->second->Widget()) {
+        widget->hide();
+        widget->deleteLater();
+    }
+    views_.erase(found);
 }
 
 void FormWidget::FormDestroyed() {

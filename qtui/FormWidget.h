@@ -34,6 +34,7 @@ public:
 
     void FormChanged(ui::Change what) override;
     void ControlChanged(const ui::Control& control, ui::Change what) override;
+    void ControlDestroyed(const ui::Control& control) override;
     void FormDestroyed() override;
 
     void ShowForm();

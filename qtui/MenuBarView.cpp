@@ -57,3 +57,14 @@ QAction* MenuBarView::ActionOf(const ui::Control& item) const {
 }
 
 } // namespace qtui
+
+namespace qtui {
+
+void MenuBarView::Forget(const ui::Control& item) {
+    if (QAction* action = ActionOf(item)) {
+        action->setVisible(false);
+    }
+    actions_.erase(&item);
+}
+
+} // namespace qtui

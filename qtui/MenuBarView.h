@@ -24,6 +24,8 @@ public:
 
     void Sync(const ui::Control& item);
     QAction* ActionOf(const ui::Control& item) const;
+    // The item is gone: its action is hidden and forgotten.
+    void Forget(const ui::Control& item);
 
 private:
     void Add(ui::MenuItem& item, QWidget* menu);

@@ -61,7 +61,7 @@ void QtForms::RememberFrame(ui::BorderStyle border, QSize framePixels) {
 }
 
 ui::Size QtForms::MeasureFrame(const ui::Form& form) {
-    QSize frame;
+    QSize frame(0, 0);
     if (form.Border() != ui::BorderStyle::None) {
         if (const auto found = frames_.find(form.Border()); found != frames_.end()) {
             frame = found->second;

@@ -225,6 +225,10 @@ TimerView::TimerView(FormWidget& owner, ui::Timer& timer)
     });
 }
 
+TimerView::~TimerView() {
+    delete qtimer_;
+}
+
 void TimerView::SyncOwn(ui::Change what) {
     if (what != ui::Change::Enabled && what != ui::Change::Interval) {
         return;

@@ -13,6 +13,10 @@ Control::Control(Form& form, ControlKind kind, std::string name, Rect geometry, 
     form.Register(*this);
 }
 
+Control::~Control() {
+    form_.Unregister(*this);
+}
+
 void Control::Changed(Change what) const {
     form_.Notify(*this, what);
 }

@@ -44,7 +44,8 @@ class Control {
 public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
-    virtual ~Control() = default;
+    // Leaves the form (a control may end before its form).
+    virtual ~Control();
 
     ControlKind Kind() const { return kind_; }
     Form& Parent() const { return form_; }
@@ -124,6 +125,7 @@ private:
     ControlKind kind_;
     std::string name_;
     std::optional<int> index_;
+    bool hasDesign_ = false;
     const TabControl* containerTabs_ = nullptr;
     int containerPage_ = 0;
     State state_;

@@ -4,6 +4,8 @@
 #include "ui/Control.h"
 #include "ui/MenuItem.h"
 
+#include <algorithm>
+
 namespace ui {
 
 Form::Form(std::string name, BorderStyle border, Size clientSize, std::string caption)
@@ -20,6 +22,13 @@ Form::~Form() {
 
 void Form::Register(Control& control) {
     controls_.push_back(&control);
+}
+
+void Form::Unregister(const Control& control) {
+    std::erase(controls_, &control);
+    if (view_ != nullptr) {
+        view_->ControlDestroyed(control);
+    }
 }
 
 void Form::Notify(const Control& control, Change what) const {
@@ -141,10 +150,13 @@ void Form::UserChangedWindowState(WindowState state) {
 void Form::PrepareLoad(Size frame) {
     if (!designSaved_) {
         design_ = state_;
-        for (Control* control : controls_) {
-            control->SaveDesignState();
-        }
         designSaved_ = true;
+    }
+    for (Control* control : controls_) {
+        if (!control->hasDesign_) {
+            control->SaveDesignState();
+            control->hasDesign_ = true;
+        }
     }
     frame_ = frame;
     state_.geometry.width = designClient_.width + frame.width;
@@ -157,7 +169,9 @@ void Form::RestoreDesign() {
     }
     state_ = design_;
     for (Control* control : controls_) {
-        control->RestoreDesignState();
+        if (control->hasDesign_) {
+            control->RestoreDesignState();
+        }
     }
 }
 

@@ -112,6 +112,7 @@ public:
 
     // For controls: register and report changes.
     void Register(Control& control);
+    void Unregister(const Control& control);
     void Notify(const Control& control, Change what) const;
 
 private:

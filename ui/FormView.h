@@ -32,6 +32,8 @@ public:
     virtual ~FormView() = default;
     virtual void FormChanged(Change what) = 0;
     virtual void ControlChanged(const Control& control, Change what) = 0;
+    // The control object is being destroyed: drop its drawing.
+    virtual void ControlDestroyed(const Control& control) = 0;
     // The form object is being destroyed while the view is attached: forget it.
     virtual void FormDestroyed() = 0;
 };

@@ -127,6 +127,13 @@ void Forms::FrameMeasured(Form& form, Size frame) {
     if (frame == form.frame_) {
         return;
     }
+    // A form still at its loaded size keeps its design client area.
+    const Size loaded{form.designClient_.width + form.frame_.width,
+                      form.designClient_.height + form.frame_.height};
+    if (form.Width() == loaded.width && form.Height() == loaded.height) {
+        form.state_.geometry.width = form.designClient_.width + frame.width;
+        form.state_.geometry.height = form.designClient_.height + frame.height;
+    }
     form.frame_ = frame;
     form.Changed(Change::Geometry);
     if (form.loaded_) {

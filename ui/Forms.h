@@ -50,7 +50,8 @@ public:
     void UserClose(Form& form);
 
     // The view measured another frame than the one the form was loaded with (a window
-    // manager tells it late): the outer size stays, the client area changes.
+    // manager tells it late). A form still at its loaded size keeps its client area and its
+    // outer size grows by the difference; otherwise the outer size stays.
     void FrameMeasured(Form& form, Size frame);
 
     // Called by the toolkit's entry that caught ProgramEnded: marks the session as ending and

@@ -1,5 +1,7 @@
 #include "ui/MenuItem.h"
 
+#include <algorithm>
+
 namespace ui {
 
 MenuItem::MenuItem(Form& form, std::string name, std::string caption)
@@ -9,6 +11,15 @@ MenuItem::MenuItem(MenuItem& menu, std::string name, std::string caption)
     : Control(menu.Parent(), ControlKind::MenuItem, std::move(name), {}, std::move(caption)),
       parentMenu_(&menu) {
     menu.items_.push_back(this);
+}
+
+MenuItem::~MenuItem() {
+    if (parentMenu_ != nullptr) {
+        std::erase(parentMenu_->items_, this);
+    }
+    for (MenuItem* item : items_) {
+        item->parentMenu_ = nullptr;
+    }
 }
 
 void MenuItem::SetChecked(bool checked) {

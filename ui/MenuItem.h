@@ -16,6 +16,7 @@ class MenuItem : public Control {
 public:
     MenuItem(Form& form, std::string name, std::string caption);
     MenuItem(MenuItem& menu, std::string name, std::string caption = {});
+    ~MenuItem() override;
 
     // Null for a menu of the menu bar.
     MenuItem* ParentMenu() const { return parentMenu_; }

@@ -30,6 +30,18 @@ TEST_F(FormsTest, LoadRunsOnceAndMakesTheOuterSizeTheClientAreaPlusTheFrame) {
     EXPECT_EQ(form.ScaleHeight(), 4000);
 }
 
+TEST_F(FormsTest, LateFrameMeasureKeepsTheDesignClientAreaUntilTheSizeWasSet) {
+    forms.Load(form);
+    forms.FrameMeasured(form, {60, 450});
+    EXPECT_EQ(form.ScaleWidth(), 6000);
+    EXPECT_EQ(form.Height(), 4450);
+
+    form.SetWidth(7000);
+    forms.FrameMeasured(form, {90, 450});
+    EXPECT_EQ(form.Width(), 7000) << "a size set by code stays the outer size";
+    EXPECT_EQ(form.ScaleWidth(), 6910);
+}
+
 TEST_F(FormsTest, ResizeRunsOnFirstShowAndOnEveryChangeOfSize) {
     forms.ShowModeless(form);
     form.SetLeft(100);

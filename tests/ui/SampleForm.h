@@ -47,7 +47,7 @@ public:
     ui::ComboBox cboKind{
         *this, "cboKind", {120, 900, 3000, 315}, ui::ComboStyle::DropDownList, ui::Sorting::Sorted};
     ui::ListBox lstNames{*this, "lstNames", {120, 1300, 3000, 1000}, ui::Sorting::Sorted};
-    ui::TabControl tabParts{*this, "tabParts", {3300, 120, 2500, 2500}, {"&Zero", "&One", "&Two"},
+    ui::TabControl tabParts{*this, "tabParts", {3300, 120, 2500, 2500}, {"&Zero", "O&ne", "&Two"},
                             2,     420};
     ui::ControlArray<ui::ListBox> lstParts{1,
                                            2,
