@@ -1,0 +1,131 @@
+#include "qtui/FormWidget.h"
+#include "qtui/QtEventPump.h"
+#include "qtui/QtForms.h"
+#include "ui/Controls.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class frmDialog : public ui::Form {
+public:
+    explicit frmDialog(ui::Forms& forms)
+        : Form("frmDialog", ui::BorderStyle::FixedDialog, {4000, 1500}, "Rename"), forms_(forms) {
+        cmdOK.SetDefault(true);
+        cmdOK.OnClick = [this] { cmdOK_Click(); };
+    }
+    ui::TextBox txtName{*this, "txtName", {120, 120, 3000, 315}};
+    ui::Button cmdOK{*this, "cmdOK", {2600, 900, 1200, 372}, "&OK"};
+
+    std::function<void()> onOK;
+    std::string accepted;
+
+private:
+    void cmdOK_Click() {
+        if (onOK) {
+            onOK();
+            return;
+        }
+        accepted = txtName.Text();
+        forms_.Unload(*this);
+    }
+    ui::Forms& forms_;
+};
+
+class frmMain : public ui::Form {
+public:
+    frmMain() : Form("frmMain", ui::BorderStyle::Sizable, {8000, 6000}, "Stowhold Manager") {}
+    ui::MenuItem mnuFile{*this, "mnuFile", "&File"};
+    ui::MenuItem mnuExit{mnuFile, "mnuExit", "&Exit"};
+    ui::Button cmdRefresh{*this, "cmdRefresh", {120, 120, 1335, 495}, "&Refresh"};
+};
+
+class QtModalTest : public ::testing::Test {
+protected:
+    // Gives up on a dialog that the test's own steps did not close, so a fault fails the
+    // test instead of hanging it.
+    void Watchdog(ui::Form& form) {
+        QTimer::singleShot(5000, &guard, [this, &form] {
+            ADD_FAILURE() << form.Name() << " was still open";
+            forms.Unload(form);
+        });
+    }
+    QWidget* WidgetOf(const ui::Form& form, const ui::Control& control) {
+        return forms.ViewOf(form)->WidgetOf(control);
+    }
+
+    qtui::QtEventPump pump;
+    qtui::QtForms forms{pump};
+    QObject guard;
+};
+
+TEST_F(QtModalTest, ModalDialogRunsUntilItsHandlerUnloadsIt) {
+    frmDialog dialog(forms);
+    QTimer::singleShot(0, &guard, [&] {
+        QApplication::setActiveWindow(forms.ViewOf(dialog));
+        QTest::keyClicks(WidgetOf(dialog, dialog.txtName), "N172SP");
+        QTest::keyClick(WidgetOf(dialog, dialog.txtName), Qt::Key_Return);
+    });
+    Watchdog(dialog);
+    bool returned = false;
+    forms.Dispatch(ui::Forms::Source::UserInput, [&] {
+        forms.ShowModal(dialog);
+        returned = true;
+    });
+    EXPECT_TRUE(returned);
+    EXPECT_EQ(dialog.accepted, "N172SP");
+    EXPECT_FALSE(dialog.IsLoaded());
+    EXPECT_EQ(dialog.txtName.Text(), "") << "the next showing starts from the design state";
+}
+
+TEST_F(QtModalTest, EndProgramInsideAModalDialogEndsCleanly) {
+    frmMain main;
+    frmDialog dialog(forms);
+    std::vector<std::string> unloads;
+    forms.SetEndProgramUnloads([&] {
+        unloads.push_back("dialog");
+        forms.Unload(dialog);
+        unloads.push_back("main");
+        forms.Unload(main);
+    });
+    dialog.onOK = [&] { forms.EndProgram(); };
+    forms.ShowModeless(main);
+    QTimer::singleShot(0, &guard,
+                       [&] { QTest::mouseClick(WidgetOf(dialog, dialog.cmdOK), Qt::LeftButton); });
+    Watchdog(dialog);
+
+    bool afterDialog = false;
+    const bool delivered = forms.Dispatch(ui::Forms::Source::UserInput, [&] {
+        forms.ShowModal(dialog);
+        afterDialog = true;
+    });
+    EXPECT_TRUE(delivered);
+    EXPECT_FALSE(afterDialog) << "the code after ShowModal must not run once the program ended";
+    EXPECT_TRUE(forms.ProgramEnding());
+    EXPECT_EQ(unloads, (std::vector<std::string>{"dialog", "main"}));
+    EXPECT_FALSE(dialog.IsLoaded());
+    EXPECT_FALSE(main.IsLoaded());
+
+    bool ranLater = false;
+    EXPECT_FALSE(forms.Dispatch(ui::Forms::Source::UserInput, [&] { ranLater = true; }));
+    EXPECT_FALSE(ranLater);
+}
+
+TEST_F(QtModalTest, RunReturnsWhenAMenuCommandEndsTheProgram) {
+    frmMain main;
+    forms.SetEndProgramUnloads([&] { forms.Unload(main); });
+    main.mnuExit.OnClick = [&] { forms.EndProgram(); };
+    QTimer::singleShot(0, &guard, [&] { forms.ViewOf(main)->ActionOf(main.mnuExit)->trigger(); });
+    QTimer::singleShot(5000, &guard, [] {
+        ADD_FAILURE() << "the event loop did not end";
+        QApplication::quit();
+    });
+    EXPECT_EQ(forms.Run([&] { forms.ShowModeless(main); }), 0);
+    EXPECT_TRUE(forms.ProgramEnding());
+    EXPECT_FALSE(main.IsLoaded());
+}
+
+} // namespace

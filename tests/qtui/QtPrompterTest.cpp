@@ -1,0 +1,96 @@
+#include "qtui/QtPrompter.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs steps on the modal dialog the prompter opens next.
+template <class Dialog> void OnNextDialog(std::function<void(Dialog&)> steps) {
+    QTimer::singleShot(0, [steps] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "no dialog of the expected kind is open";
+            if (QWidget* other = QApplication::activeModalWidget()) {
+                other->close();
+            }
+            return;
+        }
+        steps(*dialog);
+    });
+}
+
+class QtPrompterTest : public ::testing::Test {
+protected:
+    platform::DriveMap drives;
+    qtui::QtPrompter prompter{drives};
+};
+
+TEST_F(QtPrompterTest, MessageBoxHasTheTitleAndShowsTheTextPlain) {
+    const std::string text = "Package <b>A&amp;B</b> exists.\r\nReplace?";
+    OnNextDialog<QMessageBox>([&](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle(), "Stowhold Manager");
+        EXPECT_EQ(box.textFormat(), Qt::PlainText);
+        EXPECT_EQ(box.text().toStdString(), text);
+        EXPECT_EQ(box.icon(), QMessageBox::Warning);
+        box.button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(prompter.MsgBox(text, ui::MsgButtons::YesNo, ui::MsgIcon::Exclamation),
+              ui::MsgAnswer::No);
+}
+
+TEST_F(QtPrompterTest, MaskedInputBoxHidesTheTextAndCancelGivesNothing) {
+    OnNextDialog<QDialog>([](QDialog& dialog) {
+        auto* edit = dialog.findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(dialog.windowTitle(), "Stowhold Manager");
+        edit->setText("secret");
+        dialog.accept();
+    });
+    EXPECT_EQ(prompter.InputBox("Password for x.zip", "", true), "secret");
+
+    OnNextDialog<QDialog>([](QDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(prompter.InputBox("Name", "old", false), std::nullopt);
+}
+
+TEST_F(QtPrompterTest, ChosenFileComesBackAsAWindowsPath) {
+    QTemporaryDir root;
+    const std::string host = root.path().toStdString();
+    std::filesystem::create_directories(host + "/Downloads");
+    std::ofstream(host + "/Downloads/Cessna 172.zip") << "PK";
+    drives.Map('C', host);
+
+    OnNextDialog<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Select ZIP file");
+        EXPECT_EQ(dialog.directory().absolutePath().toStdString(), host + "/Downloads");
+        dialog.selectFile(QString::fromStdString(host + "/Downloads/Cessna 172.zip"));
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+    EXPECT_EQ(
+        prompter.ChooseOpenFile("Select ZIP file", "ZIP files|*.zip;*.ZIP", "C:\\Downloads", "zip"),
+        "C:\\Downloads\\Cessna 172.zip");
+}
+
+TEST(QtFilter, DescriptionsAndPatternsBecomeQtFilters) {
+    struct Case {
+        const char* given;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{"ZIP files|*.zip;*.ZIP", "ZIP files (*.zip *.ZIP)"},
+          Case{"Pictures|*.jpg;*.gif|All files|*.*", "Pictures (*.jpg *.gif);;All files (*.*)"},
+          Case{"", ""}}) {
+        EXPECT_EQ(qtui::ToQtFilter(c.given).toStdString(), c.expected) << c.given;
+    }
+}
+
+} // namespace
