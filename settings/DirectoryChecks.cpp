@@ -1,0 +1,121 @@
+#include "settings/DirectoryChecks.h"
+
+#include "platform/FileError.h"
+#include "settings/LocationMessages.h"
+
+namespace settings {
+
+namespace {
+
+// A location needs at least a drive, ":\" and one character of a name.
+constexpr std::size_t kShortestLocation = 4;
+
+bool HasDriveRoot(const std::string& d) {
+    return d[1] == ':' && d[2] == '\\';
+}
+
+} // namespace
+
+struct DirectoryChecks::Texts {
+    const char* empty;
+    const char* invalid;
+    const char* createQuestion;
+};
+
+DirectoryChecks::DirectoryChecks(platform::FileSystem& fileSystem, ui::Prompter& prompter,
+                                 store::StoreState& storeState, store::DirectoryWalks& walks)
+    : fileSystem_(fileSystem), prompter_(prompter), storeState_(storeState), walks_(walks) {}
+
+bool DirectoryChecks::CheckStagingDir(const std::string& d, bool requireEmpty) {
+    if (!CheckCreatableDir(
+            d, {kStagingEmptyMessage, kStagingInvalidMessage, kStagingCreateQuestion})) {
+        return false;
+    }
+    if (requireEmpty && !IsEmptyTree(d)) {
+        Show(kStagingNotEmptyMessage);
+        return false;
+    }
+    return true;
+}
+
+bool DirectoryChecks::CheckStowholdDir(const std::string& d) {
+    return CheckCreatableDir(
+        d, {kStowholdEmptyMessage, kStowholdInvalidMessage, kStowholdCreateQuestion});
+}
+
+bool DirectoryChecks::CheckCreatableDir(const std::string& d, const Texts& texts) {
+    if (d.empty()) {
+        Show(texts.empty);
+        return false;
+    }
+    if (d.size() < kShortestLocation) {
+        Show(texts.invalid);
+        return false;
+    }
+    if (!DirectoryExists(d)) {
+        if (!HasDriveRoot(d)) {
+            Show(texts.invalid);
+            return false;
+        }
+        if (prompter_.MsgBox(texts.createQuestion, ui::MsgButtons::YesNo, ui::MsgIcon::None) !=
+            ui::MsgAnswer::Yes) {
+            return false;
+        }
+        try {
+            fileSystem_.CreateDirectory(d);
+        } catch (const platform::FileError&) {
+            Show(kCreateDirectoryProblemMessage);
+            return false;
+        }
+    }
+    return DirectoryExists(d);
+}
+
+bool DirectoryChecks::CheckMSFSDir(const std::string& d) {
+    if (d.empty()) {
+        Show(kMSFSEmptyMessage);
+        return false;
+    }
+    if (d.size() < kShortestLocation || !DirectoryExists(d)) {
+        Show(kMSFSInvalidMessage);
+        return false;
+    }
+    if (!DirectoryExists(d + "aircraft\\")) {
+        Show(kMSFSNoAircraftMessage);
+        return false;
+    }
+    return true;
+}
+
+bool DirectoryChecks::DirectoryExists(const std::string& d) {
+    if (!fileSystem_.IsDirectory(d)) {
+        return false;
+    }
+    try {
+        fileSystem_.ListDirectory(d);
+    } catch (const platform::FileError&) {
+        return false;
+    }
+    return true;
+}
+
+bool DirectoryChecks::IsEmptyTree(const std::string& d) {
+    storeState_.directoryList.Reset(storeState_.gDirMax);
+    walks_.ListSubdirectories(d, true);
+    if (storeState_.directoryList.gDirCount > 1) {
+        return false;
+    }
+    // The file search probes the first .bmp or .gau it meets; that belongs to the loaded
+    // package, not to this test.
+    const std::int32_t compressProbe = storeState_.gCompressProbe;
+    storeState_.foundFileList.Reset(storeState_.gMaxFiles);
+    walks_.FindPackageFiles(d, "", store::kAllFiles, false, false);
+    storeState_.gCompressProbe = compressProbe;
+    return storeState_.foundFileList.gFoundCount == 1;
+}
+
+void DirectoryChecks::Show(const char* message) {
+    prompter_.MsgBox(message, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+}
+
+} // namespace settings

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace settings {
+
+// The messages for locations that would destroy one another: two that are the same
+// directory, Staging and Stowhold inside one another, the simulator inside Staging or inside
+// the collection. Paths are compared resolved ("." and ".." taken out), ignoring case, one
+// component at a time. Staging or Stowhold inside the simulator's directory is allowed.
+std::vector<std::string> LocationConflicts(const std::string& stagingDir,
+                                           const std::string& stowholdDir,
+                                           const std::string& msfsDir);
+
+} // namespace settings

@@ -1,0 +1,25 @@
+#include "settings/Settings.h"
+
+namespace settings {
+
+Settings::Settings(SettingsServices services)
+    : file_(services.fileSystem, services.prompter, state_, services.locations, services.storeState,
+            services.mainWindow, services.screen),
+      checks_(services.fileSystem, services.prompter, services.storeState, services.walks),
+      locationsDialog_(state_, services.locations, services.forms, services.prompter,
+                       std::move(services.centerForm)),
+      validation_(services.fileSystem, services.prompter, services.forms, state_,
+                  services.locations, checks_, locationsDialog_),
+      command_(services.fileSystem, services.shell, services.prompter, services.forms,
+               services.locations, file_, validation_, std::move(services.ownExecutable)),
+      fileSystem_(services.fileSystem), locations_(services.locations) {}
+
+void Settings::TakeLocationChangeMarker(store::FileRemoval& removal) {
+    const std::string marker = locations_.gAppDir + kLocationChangeMarkerName;
+    state_.gLocationChangeRestart = fileSystem_.Exists(marker);
+    if (state_.gLocationChangeRestart) {
+        removal.DeleteFileForced(marker);
+    }
+}
+
+} // namespace settings

@@ -1,0 +1,89 @@
+#include "platform/FileError.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsMessages.h"
+#include "settings/SettingsNumbers.h"
+
+namespace settings {
+
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+
+std::string TrimBlanks(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+void AppendLine(std::string& text, const std::string& key, const std::string& value) {
+    text += key;
+    text += value;
+    text += kLineEnd;
+}
+
+void AppendProfileLine(std::string& text, const char* keyWord, int row, const std::string& value) {
+    AppendLine(text, keyWord + std::to_string(row) + "=", TrimBlanks(value));
+}
+
+} // namespace
+
+void SettingsFile::SaveSettings() {
+    if (locations_.gStowholdDir.empty() || locations_.gStagingDir.empty() ||
+        locations_.gMSFSDir.empty()) {
+        return;
+    }
+    const std::string path = Path();
+    try {
+        fileSystem_.ReplaceFile(path, SettingsText());
+    } catch (const platform::FileError& error) {
+        prompter_.MsgBox(SettingsSaveFailedMessage(path, error), ui::MsgButtons::OK,
+                         ui::MsgIcon::Exclamation);
+    }
+}
+
+std::string SettingsFile::SettingsText() {
+    std::string text;
+    for (int row = 0; row < kProfileCount; ++row) {
+        if (state_.Cell(row, kProfileName).empty()) {
+            continue;
+        }
+        AppendProfileLine(text, kKeyProfileName, row, state_.Cell(row, kProfileName));
+        AppendProfileLine(text, kKeyStagingDir, row, state_.Cell(row, kProfileStagingDir));
+        AppendProfileLine(text, kKeyStowholdDir, row, state_.Cell(row, kProfileStowholdDir));
+        AppendProfileLine(text, kKeyMSFSDir, row, state_.Cell(row, kProfileMSFSDir));
+        AppendProfileLine(text, kKeyFirstPackage, row, state_.Cell(row, kProfileFirstPackage));
+    }
+    if (state_.gAskForLocations) {
+        AppendLine(text, kKeyLocationAsk, kLocationAskYes);
+    }
+    AppendLine(text, kKeyLocationLast, std::to_string(state_.gCurrentProfile));
+    AppendLine(text, kKeyLocationLastZip, state_.gLastZipDir);
+    if (!mainWindow_.IsMinimized()) {
+        AppendLine(text, kKeyMainTop, FormatSingle(mainWindow_.Top()));
+        AppendLine(text, kKeyMainLeft, FormatSingle(mainWindow_.Left()));
+        AppendLine(text, kKeyMainHeight, FormatSingle(mainWindow_.Height()));
+        AppendLine(text, kKeyMainWidth, FormatSingle(mainWindow_.Width()));
+        if (state_.gListHeight < kListMinHeight) {
+            state_.gListHeight = kListDefaultHeight;
+        }
+        if (state_.gListWidth < kListMinWidth) {
+            state_.gListWidth = kListDefaultWidth;
+        }
+        AppendLine(text, kKeyListTop, std::to_string(state_.gListTop));
+        AppendLine(text, kKeyListLeft, std::to_string(state_.gListLeft));
+        AppendLine(text, kKeyListHeight, std::to_string(state_.gListHeight));
+        AppendLine(text, kKeyListWidth, std::to_string(state_.gListWidth));
+    }
+    if (storeState_.gDirMax > store::kDefaultDirMax) {
+        AppendLine(text, kKeyDirMax, std::to_string(storeState_.gDirMax));
+    }
+    if (storeState_.gMaxFiles > store::kDefaultMaxFiles) {
+        AppendLine(text, kKeyFileMax, std::to_string(storeState_.gMaxFiles));
+    }
+    return text;
+}
+
+} // namespace settings
