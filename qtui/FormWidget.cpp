@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
 
 namespace qtui {
 
@@ -38,6 +39,33 @@ protected:
 private:
     FormWidget& owner_;
 };
+
+namespace {
+
+// The window system may report a geometry we set after we set the next one; those reports
+// are ours, not the user's.
+constexpr std::size_t kRememberedGeometries = 8;
+
+} // namespace
+
+template <class T> void FormWidget::Remember(std::deque<T>& applied, const T& value) {
+    if (!applied.empty() && applied.back() == value) {
+        return;
+    }
+    applied.push_back(value);
+    if (applied.size() > kRememberedGeometries) {
+        applied.pop_front();
+    }
+}
+
+template <class T> bool FormWidget::WasApplied(std::deque<T>& applied, const T& value) {
+    const auto found = std::find(applied.begin(), applied.end(), value);
+    if (found == applied.end()) {
+        return false;
+    }
+    applied.erase(applied.begin(), found);
+    return true;
+}
 
 FormWidget::FormWidget(ui::Form& form, QtForms& forms)
     : QWidget(nullptr), form_(form), forms_(forms) {
@@ -146,6 +174,8 @@ void FormWidget::ApplyGeometry() {
     const int menu = MenuBarHeight();
     const QSize client(Px(form_.ScaleWidth()), Px(form_.ScaleHeight()));
     const QSize outer(client.width(), client.height() + menu);
+    Remember(appliedSizes_, outer);
+    Remember(appliedPositions_, QPoint(Px(form_.Left()), Px(form_.Top())));
     if (form_.Border() == ui::BorderStyle::Sizable) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -318,7 +348,7 @@ void FormWidget::resizeEvent(QResizeEvent* event) {
     MeasureFrame();
     const int menu = MenuBarHeight();
     const QSize client(width(), height() - menu);
-    if (client == QSize(Px(form_.ScaleWidth()), Px(form_.ScaleHeight()))) {
+    if (WasApplied(appliedSizes_, size())) {
         return;
     }
     if (menuBar_ != nullptr) {
@@ -337,7 +367,7 @@ void FormWidget::moveEvent(QMoveEvent* event) {
         return;
     }
     MeasureFrame();
-    if (pos() == QPoint(Px(form_.Left()), Px(form_.Top()))) {
+    if (WasApplied(appliedPositions_, pos())) {
         return;
     }
     const int left = ui::PixelsToTwips(pos().x(), forms_.Dpi());

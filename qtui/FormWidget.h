@@ -5,6 +5,7 @@
 #include "ui/Forms.h"
 
 #include <QWidget>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -72,12 +73,17 @@ private:
     void PressDefault();
     void PressCancel();
     QSize FramePixels() const;
+    template <class T> static void Remember(std::deque<T>& applied, const T& value);
+    template <class T> static bool WasApplied(std::deque<T>& applied, const T& value);
 
     ui::Form& form_;
     QtForms& forms_;
     bool dead_ = false;
     bool applying_ = false;
     bool closingByModel_ = false;
+    // Sizes and positions set from the model, in pixels, the newest last.
+    std::deque<QSize> appliedSizes_;
+    std::deque<QPoint> appliedPositions_;
     QMenuBar* menuBar_ = nullptr;
     ClientArea* client_ = nullptr;
     std::unique_ptr<MenuBarView> menus_;

@@ -106,6 +106,13 @@ void QtForms::Hidden(ui::Form& form) {
     LeaveModalLoop(form);
 }
 
+void QtForms::Activated(ui::Form& form) {
+    if (FormWidget* view = ViewOf(form)) {
+        view->raise();
+        view->activateWindow();
+    }
+}
+
 void QtForms::Unloaded(ui::Form& form) {
     LeaveModalLoop(form);
     if (FormWidget* view = ViewOf(form)) {

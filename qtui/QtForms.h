@@ -44,6 +44,7 @@ protected:
     void Shown(ui::Form& form) override;
     void RunModal(ui::Form& form) override;
     void Hidden(ui::Form& form) override;
+    void Activated(ui::Form& form) override;
     void Unloaded(ui::Form& form) override;
     void Ending() override;
 

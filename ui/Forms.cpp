@@ -66,6 +66,12 @@ void Forms::Hide(Form& form) {
     Hidden(form);
 }
 
+void Forms::Activate(Form& form) {
+    if (form.visible_) {
+        Activated(form);
+    }
+}
+
 bool Forms::Unload(Form& form, UnloadMode mode) {
     if (!form.loaded_ || form.unloading_) {
         return !form.loaded_;

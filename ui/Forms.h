@@ -30,6 +30,8 @@ public:
     void ShowModal(Form& form);
     void ShowModeless(Form& form);
     void Hide(Form& form);
+    // Gives a shown form the focus (brings its window to the front).
+    void Activate(Form& form);
     // False when Form_QueryUnload or Form_Unload cancelled.
     bool Unload(Form& form, UnloadMode mode = UnloadMode::Code);
     bool IsLoaded(const Form& form) const { return form.IsLoaded(); }
@@ -68,6 +70,7 @@ protected:
     // Wait until the form is hidden or unloaded.
     virtual void RunModal(Form& form) = 0;
     virtual void Hidden(Form& form) = 0;
+    virtual void Activated(Form& form) = 0;
     // The form was unloaded: detach and drop its view.
     virtual void Unloaded(Form& form) = 0;
     // Close dialogs and quit the event loop.

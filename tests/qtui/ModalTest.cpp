@@ -114,6 +114,20 @@ TEST_F(QtModalTest, EndProgramInsideAModalDialogEndsCleanly) {
     EXPECT_FALSE(ranLater);
 }
 
+TEST_F(QtModalTest, UserResizeAndMoveReachTheModelInTwips) {
+    frmMain main;
+    forms.ShowModeless(main);
+    qtui::FormWidget* view = forms.ViewOf(main);
+    const int menu = view->MenuBarHeight();
+    view->resize(600, 400 + menu);
+    view->move(30, 40);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main.ScaleWidth() == 9000; }, 3000));
+    EXPECT_EQ(main.ScaleHeight(), 6000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main.Left() == 450; }, 3000));
+    EXPECT_EQ(main.Top(), 600);
+    forms.Unload(main);
+}
+
 TEST_F(QtModalTest, RunReturnsWhenAMenuCommandEndsTheProgram) {
     frmMain main;
     forms.SetEndProgramUnloads([&] { forms.Unload(main); });

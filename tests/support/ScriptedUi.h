@@ -34,6 +34,8 @@ public:
     explicit ScriptedUi(ScriptedPrompter& script) : ui::Forms(pump), script_(script) {}
 
     CountingEventPump& Pump() { return pump; }
+    // The form last given the focus; null when none was.
+    const ui::Form* ActiveForm() const { return active_; }
     ScriptedPrompter& Script() { return script_; }
 
 protected:
@@ -42,11 +44,13 @@ protected:
     void Shown(ui::Form&) override {}
     void RunModal(ui::Form& form) override;
     void Hidden(ui::Form&) override {}
+    void Activated(ui::Form& form) override { active_ = &form; }
     void Unloaded(ui::Form&) override {}
     void Ending() override {}
 
 private:
     ScriptedPrompter& script_;
+    const ui::Form* active_ = nullptr;
 };
 
 } // namespace testsupport
