@@ -1,0 +1,167 @@
+#pragma once
+
+#include "platform/Screen.h"
+#include "platform/Shell.h"
+#include "settings/Settings.h"
+#include "store/CompressionTest.h"
+#include "store/ConfigReaders.h"
+#include "store/DirectoryWalks.h"
+#include "store/FileRemoval.h"
+#include "store/Locations.h"
+#include "store/MainWindowLink.h"
+#include "store/PictureTest.h"
+#include "store/StoreState.h"
+#include "tests/support/FaultyFileSystem.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/ScriptedUi.h"
+#include "tests/support/TempDrive.h"
+#include "ui/ProgramEnded.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace settingstest {
+
+inline constexpr int kScreenWidth = 15360;
+inline constexpr int kScreenHeight = 11520;
+
+// The main window's geometry as the settings see it; records what was applied.
+class FakeMainWindowGeometry : public settings::MainWindowGeometry {
+public:
+    std::optional<float> top, left, height, width;
+    bool minimized = false;
+
+    float Top() const override { return top.value_or(0); }
+    float Left() const override { return left.value_or(0); }
+    float Height() const override { return height.value_or(0); }
+    float Width() const override { return width.value_or(0); }
+    void SetTop(float value) override { top = value; }
+    void SetLeft(float value) override { left = value; }
+    void SetHeight(float value) override { height = value; }
+    void SetWidth(float value) override { width = value; }
+    bool IsMinimized() const override { return minimized; }
+};
+
+class NoMainWindow : public store::MainWindowLink {
+public:
+    bool StagingViewShown() override { return false; }
+    std::vector<std::string> CategoryListEntries() override { return {}; }
+    void EndProgram() override { throw ui::ProgramEnded{}; }
+};
+
+// Records every program start and answers as told.
+class RecordingShell : public platform::Shell {
+public:
+    struct Start {
+        std::string program;
+        std::vector<std::string> arguments;
+        platform::WindowState windowState;
+    };
+    std::vector<Start> starts;
+    bool startSucceeds = true;
+
+    platform::ShellResult OpenDocument(const std::string&) override { return Unexpected(); }
+    platform::ShellResult OpenFolder(const std::string&) override { return Unexpected(); }
+    platform::ShellResult OpenInTextEditor(const std::string&) override { return Unexpected(); }
+    platform::ShellResult OpenUrl(const std::string&) override { return Unexpected(); }
+    platform::ShellResult StartProgram(const std::string& program,
+                                       const std::vector<std::string>& arguments,
+                                       platform::WindowState windowState) override {
+        starts.push_back({program, arguments, windowState});
+        if (!startSucceeds) {
+            return {platform::ShellOutcome::Failed, platform::kShellFileNotFound};
+        }
+        return {platform::ShellOutcome::Started, platform::kShellStarted};
+    }
+
+private:
+    static platform::ShellResult Unexpected() {
+        ADD_FAILURE() << "unexpected shell call";
+        return {};
+    }
+};
+
+inline constexpr const char* kOwnExecutable = "c:\\app\\stowholdmanager.exe";
+
+// Drive C: with the program directory c:\app\, the settings subsystem over a file system that
+// can be told to fail, a scripted prompter and the scripted forms service.
+class SettingsFixture : public ::testing::Test {
+protected:
+    SettingsFixture() {
+        locations.gAppDir = "c:\\app\\";
+        drive.MakeDir("c:\\app");
+        forms.SetEndProgramUnloads([this] { ++endProgramUnloads; });
+    }
+
+    std::string IniPath() const { return "c:\\app\\sx.ini"; }
+    void WriteIni(const std::string& text) { drive.WriteFile(IniPath(), text); }
+    std::string ReadIni() const { return drive.ReadFile(IniPath()); }
+    bool IniExists() const { return drive.HostExists(IniPath()); }
+
+    // A collection, an empty Staging directory and a simulator, all valid.
+    void MakeValidLocations() {
+        drive.MakeDir("c:\\stage");
+        drive.MakeDir("c:\\stowhold\\Aircraft - Light Jets");
+        drive.MakeDir("c:\\fs2002\\aircraft");
+    }
+    void UseLocations(const std::string& staging, const std::string& stowhold,
+                      const std::string& msfs) {
+        locations.gStagingDir = staging;
+        locations.gStowholdDir = stowhold;
+        locations.gMSFSDir = msfs;
+    }
+    void NameProfile(int row, const std::string& name, const std::string& staging = {},
+                     const std::string& stowhold = {}, const std::string& msfs = {}) {
+        auto& profile = State().gLocationProfiles[row];
+        profile[settings::kProfileName] = name;
+        profile[settings::kProfileStagingDir] = staging;
+        profile[settings::kProfileStowholdDir] = stowhold;
+        profile[settings::kProfileMSFSDir] = msfs;
+    }
+
+    void ExpectProblem(const std::string& text) {
+        script.ExpectMessage(text, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+    }
+    void ExpectQuestion(const std::string& text, ui::MsgAnswer answer) {
+        script.ExpectMessage(text, ui::MsgButtons::YesNo, ui::MsgIcon::None, answer);
+    }
+    // The Locations dialog is shown next; the user types the three directories and presses OK.
+    void ExpectLocationsEntered(const std::string& staging, const std::string& stowhold,
+                                const std::string& msfs) {
+        script.ExpectModal<settings::frmLocations>("frmLocations",
+                                                   [=](settings::frmLocations& dialog) {
+                                                       dialog.txtStagingDir.SetText(staging);
+                                                       dialog.txtStowholdDir.SetText(stowhold);
+                                                       dialog.txtMSFSDir.SetText(msfs);
+                                                       dialog.cmdAccept.Click();
+                                                   });
+    }
+
+    settings::SettingsState& State() { return settingsSubsystem.State(); }
+
+    testsupport::TempDrive drive;
+    testsupport::FaultyFileSystem fileSystem{drive.Fs()};
+    testsupport::ScriptedPrompter script;
+    testsupport::ScriptedUi forms{script};
+    platform::FixedScreen screen{kScreenWidth, kScreenHeight};
+    FakeMainWindowGeometry mainWindow;
+    RecordingShell shell;
+    NoMainWindow mainWindowLink;
+    store::ConfigReadersStandIn readers;
+    store::CompressionTestStandIn compression;
+    store::PictureTestStandIn pictures;
+    store::StoreState storeState;
+    store::Locations locations;
+    store::DirectoryWalks walks{fileSystem,  storeState, readers,
+                                compression, pictures,   mainWindowLink};
+    store::FileRemoval removal{fileSystem, script, mainWindowLink, storeState, walks};
+    std::vector<std::string> centered;
+    int endProgramUnloads = 0;
+    settings::Settings settingsSubsystem{
+        {fileSystem, shell, script, forms, screen, locations, storeState, walks, mainWindow,
+         [this](ui::Form& form) { centered.push_back(form.Name()); }, kOwnExecutable}};
+};
+
+} // namespace settingstest
