@@ -311,10 +311,11 @@ void FormWidget::ControlChanged(const ui::Control& control, ui::Change what) {
 }
 
 void FormWidget::PressDefault() {
-    for (const auto& [control, view] : views_) {
-        if (control->Kind() == ui::ControlKind::Button && view->Widget() != nullptr &&
-            view->Widget()->hasFocus()) {
-            const_cast<ui::Button*>(static_cast<const ui::Button*>(control))->Click();
+    // A button with the focus takes Enter itself.
+    for (ui::Control* control : form_.Controls()) {
+        QWidget* widget = WidgetOf(*control);
+        if (control->Kind() == ui::ControlKind::Button && widget != nullptr && widget->hasFocus()) {
+            static_cast<ui::Button*>(control)->Click();
             return;
         }
     }
