@@ -1,0 +1,114 @@
+#include "settings/LocationNesting.h"
+
+#include "settings/LocationMessages.h"
+#include "tests/settings/SettingsFixture.h"
+
+#include <ostream>
+
+namespace settingstest {
+namespace {
+
+using namespace settings;
+
+struct NestingCase {
+    const char* name;
+    std::string staging;
+    std::string stowhold;
+    std::string msfs;
+    std::vector<std::string> refusals;
+};
+
+void PrintTo(const NestingCase& nestingCase, std::ostream* os) {
+    *os << nestingCase.name;
+}
+
+class LocationNestingTest : public ::testing::TestWithParam<NestingCase> {};
+
+TEST_P(LocationNestingTest, RefusesLocationsThatWouldDestroyOneAnother) {
+    const NestingCase& c = GetParam();
+    EXPECT_EQ(LocationConflicts(c.staging, c.stowhold, c.msfs), c.refusals);
+}
+
+std::string CaseName(const ::testing::TestParamInfo<NestingCase>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, LocationNestingTest,
+    ::testing::Values(
+        NestingCase{"Apart", "c:\\stage\\", "c:\\stowhold\\", "c:\\fs2002\\", {}},
+        NestingCase{"SimilarNamesAreNotNested", "c:\\stage2\\", "c:\\stage\\", "c:\\stage22\\", {}},
+        NestingCase{"SameNamesOnOtherDrives", "c:\\x\\", "d:\\x\\", "e:\\x\\", {}},
+        NestingCase{"StagingIsStowholdIgnoringCase",
+                    "c:\\Stuff\\",
+                    "C:\\STUFF\\",
+                    "c:\\fs2002\\",
+                    {kStagingIsStowholdMessage}},
+        NestingCase{"StagingInsideStowhold",
+                    "c:\\stowhold\\staging\\",
+                    "c:\\stowhold\\",
+                    "c:\\fs2002\\",
+                    {kStagingInsideStowholdMessage}},
+        NestingCase{"StowholdInsideStaging",
+                    "c:\\stage\\",
+                    "c:\\stage\\deep\\stowhold\\",
+                    "c:\\fs2002\\",
+                    {kStowholdInsideStagingMessage}},
+        NestingCase{"DotsAreResolvedBeforeComparing",
+                    "c:\\stowhold\\sub\\..\\",
+                    "c:\\stowhold\\.\\",
+                    "c:\\fs2002\\",
+                    {kStagingIsStowholdMessage}},
+        NestingCase{"StagingIsTheSimulator",
+                    "c:\\fs2002\\",
+                    "c:\\stowhold\\",
+                    "c:\\FS2002\\",
+                    {kStagingIsMSFSMessage}},
+        NestingCase{"SimulatorInsideStaging",
+                    "c:\\stage\\",
+                    "c:\\stowhold\\",
+                    "c:\\stage\\fs2002\\",
+                    {kMSFSInsideStagingMessage}},
+        NestingCase{"StowholdIsTheSimulator",
+                    "c:\\stage\\",
+                    "c:\\fs2002\\",
+                    "c:\\fs2002\\",
+                    {kStowholdIsMSFSMessage}},
+        NestingCase{"SimulatorInsideStowhold",
+                    "c:\\stage\\",
+                    "c:\\data\\",
+                    "c:\\data\\fs2002\\",
+                    {kMSFSInsideStowholdMessage}},
+        NestingCase{"StagingAndStowholdInsideTheSimulatorAreAllowed",
+                    "c:\\fs2002\\stage\\",
+                    "c:\\fs2002\\stowhold\\",
+                    "c:\\fs2002\\",
+                    {}},
+        NestingCase{"AllThreeTheSame",
+                    "c:\\one\\",
+                    "c:\\one\\",
+                    "c:\\one\\",
+                    {kStagingIsStowholdMessage, kStagingIsMSFSMessage, kStowholdIsMSFSMessage}},
+        NestingCase{"DriveRootHoldsEverything",
+                    "c:\\",
+                    "c:\\stowhold\\",
+                    "c:\\fs2002\\",
+                    {kStowholdInsideStagingMessage, kMSFSInsideStagingMessage}}),
+    CaseName);
+
+class LocationNestingValidationTest : public SettingsFixture {};
+
+TEST_F(LocationNestingValidationTest, NestedLocationsAreRefusedLikeAnyInvalidDirectory) {
+    drive.MakeDir("c:\\stowhold\\staging");
+    drive.MakeDir("c:\\fs2002\\aircraft");
+    NameProfile(0, "Home", "c:\\old\\", "c:\\stowhold\\", "c:\\fs2002\\");
+    UseLocations("c:\\stowhold\\staging\\", "c:\\stowhold\\", "c:\\fs2002\\");
+    ExpectProblem(kStagingInsideStowholdMessage);
+    ExpectQuestion(kContinueLocationEntryQuestion, ui::MsgAnswer::No);
+
+    EXPECT_FALSE(settingsSubsystem.ValidateLocations(false));
+    EXPECT_EQ(State().gLocationProfiles[0][kProfileStagingDir], "c:\\old\\");
+}
+
+} // namespace
+} // namespace settingstest
