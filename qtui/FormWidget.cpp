@@ -101,10 +101,12 @@ FormWidget::FormWidget(ui::Form& form, QtForms& forms)
         connect(made, &QShortcut::activated, this, [this, press] {
             Post(ui::Forms::Source::UserInput, [this, press] { (this->*press)(); });
         });
+        return made;
     };
-    shortcut(QKeySequence(Qt::Key_Return), &FormWidget::PressDefault);
-    shortcut(QKeySequence(Qt::Key_Enter), &FormWidget::PressDefault);
-    shortcut(QKeySequence(Qt::Key_Escape), &FormWidget::PressCancel);
+    defaultKeys_ = {shortcut(QKeySequence(Qt::Key_Return), &FormWidget::PressDefault),
+                    shortcut(QKeySequence(Qt::Key_Enter), &FormWidget::PressDefault)};
+    cancelKey_ = shortcut(QKeySequence(Qt::Key_Escape), &FormWidget::PressCancel);
+    UpdateShortcuts();
 
     FormChanged(ui::Change::Caption);
     FormChanged(ui::Change::Appearance);
@@ -298,7 +300,18 @@ void FormWidget::FormChanged(ui::Change what) {
     }
 }
 
+// Enter and Esc reach the controls unless the form has a default or cancel button.
+void FormWidget::UpdateShortcuts() {
+    for (QShortcut* key : defaultKeys_) {
+        key->setEnabled(form_.DefaultButton() != nullptr);
+    }
+    cancelKey_->setEnabled(form_.CancelButton() != nullptr);
+}
+
 void FormWidget::ControlChanged(const ui::Control& control, ui::Change what) {
+    if (control.Kind() == ui::ControlKind::Button && what == ui::Change::Appearance) {
+        UpdateShortcuts();
+    }
     if (control.Kind() == ui::ControlKind::MenuItem) {
         if (menus_ != nullptr) {
             menus_->Sync(control);

@@ -9,9 +9,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QMenuBar;
 class QAction;
+class QShortcut;
 
 namespace qtui {
 
@@ -70,6 +72,7 @@ private:
     void ApplyGeometry();
     void ApplyWindowState();
     void MeasureFrame();
+    void UpdateShortcuts();
     void PressDefault();
     void PressCancel();
     QSize FramePixels() const;
@@ -87,6 +90,8 @@ private:
     QMenuBar* menuBar_ = nullptr;
     ClientArea* client_ = nullptr;
     std::unique_ptr<MenuBarView> menus_;
+    std::vector<QShortcut*> defaultKeys_;
+    QShortcut* cancelKey_ = nullptr;
     std::map<const ui::Control*, std::unique_ptr<ControlView>> views_;
 };
 

@@ -119,6 +119,18 @@ TEST_F(RendererTest, EnterAndEscPressTheDefaultAndCancelButtons) {
     EXPECT_TRUE(Eventually([&] { return Ran(form, "cmdCancel_Click"); }));
 }
 
+TEST_F(RendererTest, WithoutADefaultButtonEnterAndKeysReachTheList) {
+    form.cmdOK.SetDefault(false);
+    std::vector<int> keys;
+    form.lstNames.OnKeyDown = [&](int code, int) { keys.push_back(code); };
+    form.lstNames.OnKeyPress = [&](int ascii) { keys.push_back(1000 + ascii); };
+    QTest::keyClick(WidgetOf(form.lstNames), Qt::Key_Return);
+    QTest::keyClick(WidgetOf(form.lstNames), Qt::Key_Delete);
+    EXPECT_TRUE(Eventually([&] { return keys.size() >= 3; }));
+    EXPECT_EQ(keys, (std::vector<int>{13, 1013, 46}));
+    EXPECT_FALSE(Ran(form, "cmdOK_Click"));
+}
+
 TEST_F(RendererTest, AccessKeyClicksItsButton) {
     QTest::keyClick(View(), Qt::Key_O, Qt::AltModifier);
     EXPECT_TRUE(Eventually([&] { return Ran(form, "cmdOK_Click"); }));
