@@ -17,6 +17,7 @@
 #include "tests/support/TempDrive.h"
 #include "ui/ProgramEnded.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -61,6 +62,8 @@ public:
     };
     std::vector<Start> starts;
     bool startSucceeds = true;
+    // Runs as the program is started, to look at what was on disk by then.
+    std::function<void()> onStart;
 
     platform::ShellResult OpenDocument(const std::string&) override { return Unexpected(); }
     platform::ShellResult OpenFolder(const std::string&) override { return Unexpected(); }
@@ -70,6 +73,9 @@ public:
                                        const std::vector<std::string>& arguments,
                                        platform::WindowState windowState) override {
         starts.push_back({program, arguments, windowState});
+        if (onStart) {
+            onStart();
+        }
         if (!startSucceeds) {
             return {platform::ShellOutcome::Failed, platform::kShellFileNotFound};
         }
