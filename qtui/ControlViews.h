@@ -164,10 +164,12 @@ public:
 
 private:
     void SyncOwn(ui::Change what) override;
+    void Rebuild();
     void SyncSelection();
     void UserSelectionChanged();
     ui::ListBox& list_;
     QListWidget* widget_;
+    bool rebuildPending_ = false;
 };
 
 class ComboBoxView : public ControlView {
@@ -177,8 +179,11 @@ public:
 
 private:
     void SyncOwn(ui::Change what) override;
+    void Rebuild();
+    void SyncCurrent();
     ui::ComboBox& combo_;
     QComboBox* widget_;
+    bool rebuildPending_ = false;
 };
 
 class DriveListBoxView : public ControlView {

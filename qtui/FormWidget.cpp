@@ -246,10 +246,8 @@ void FormWidget::ControlDestroyed(const ui::Control& control) {
     if (found == views_.end()) {
         return;
     }
-    if (QWidget* widget = found->second->Widget()) {
-        widget->hide();
-        widget->deleteLater();
-    }
+    // Deleted at once, so no queued call reaches the view that goes with it.
+    delete found->second->Widget();
     views_.erase(found);
 }
 

@@ -103,14 +103,24 @@ void ListBoxView::UserSelectionChanged() {
         [this] { Sync(ui::Change::Selection); });
 }
 
+// Lists are filled item by item (thousands for a large package); the widget is rebuilt once
+// control is back in the event loop instead of after every item.
 void ListBoxView::SyncOwn(ui::Change what) {
-    if (what == ui::Change::Items) {
-        widget_->clear();
-        widget_->addItems(TextsOf(list_.Items()));
-        SyncSelection();
-    } else if (what == ui::Change::Selection) {
+    if (what == ui::Change::Items && !rebuildPending_) {
+        rebuildPending_ = true;
+        QMetaObject::invokeMethod(
+            widget_, [this] { Rebuild(); }, Qt::QueuedConnection);
+    } else if (what == ui::Change::Selection && !rebuildPending_) {
         SyncSelection();
     }
+}
+
+void ListBoxView::Rebuild() {
+    SyncGuard guard(syncing_);
+    rebuildPending_ = false;
+    widget_->clear();
+    widget_->addItems(TextsOf(list_.Items()));
+    SyncSelection();
 }
 
 void ListBoxView::SyncSelection() {
@@ -156,15 +166,27 @@ QWidget* ComboBoxView::Widget() const {
 }
 
 void ComboBoxView::SyncOwn(ui::Change what) {
-    if (what == ui::Change::Items) {
-        widget_->clear();
-        widget_->addItems(TextsOf(combo_.Items()));
+    if (what == ui::Change::Items && !rebuildPending_) {
+        rebuildPending_ = true;
+        QMetaObject::invokeMethod(
+            widget_, [this] { Rebuild(); }, Qt::QueuedConnection);
+    } else if ((what == ui::Change::Selection || what == ui::Change::Text) && !rebuildPending_) {
+        SyncCurrent();
     }
-    if (what == ui::Change::Items || what == ui::Change::Selection || what == ui::Change::Text) {
-        widget_->setCurrentIndex(combo_.ListIndex());
-        if (widget_->isEditable()) {
-            widget_->setEditText(QString::fromStdString(combo_.Text()));
-        }
+}
+
+void ComboBoxView::Rebuild() {
+    SyncGuard guard(syncing_);
+    rebuildPending_ = false;
+    widget_->clear();
+    widget_->addItems(TextsOf(combo_.Items()));
+    SyncCurrent();
+}
+
+void ComboBoxView::SyncCurrent() {
+    widget_->setCurrentIndex(combo_.ListIndex());
+    if (widget_->isEditable()) {
+        widget_->setEditText(QString::fromStdString(combo_.Text()));
     }
 }
 

@@ -84,6 +84,7 @@ TEST_F(RendererTest, ChangesByCodeAreDrawnAndTwipsDoNotDrift) {
     form.lstNames.AddItem("alpha");
     form.lstNames.SetListIndex(1);
     auto* list = static_cast<QListWidget*>(WidgetOf(form.lstNames));
+    QCoreApplication::processEvents();
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(0)->text(), "alpha");
     EXPECT_TRUE(list->item(1)->isSelected());
@@ -102,6 +103,7 @@ TEST_F(RendererTest, ClicksReachTheHandlers) {
     form.lstNames.AddItem("beta");
     form.events.clear();
     auto* list = static_cast<QListWidget*>(WidgetOf(form.lstNames));
+    QCoreApplication::processEvents();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(1)).center());
     EXPECT_TRUE(Eventually([&] { return Ran(form, "lstNames_Click 1"); }));
