@@ -30,7 +30,8 @@ public:
     void NormalizeProfiles();
 
     // Writes sx.ini anew from memory; writes nothing while one of the three locations is
-    // empty. A readers sees the old file or the new one, never a part of it.
+    // empty. A reader sees the old file or the new one, never a part of it; a failed write is
+    // reported and leaves the old file as it was.
     void SaveSettings();
 
     std::string Path() const;
