@@ -120,8 +120,9 @@ void FormWidget::ApplyFlags() {
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         break;
     case ui::BorderStyle::FixedDialog:
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowCloseButtonHint);
+        // A tool window stays out of the task bar.
+        setWindowFlags((form_.ShowInTaskbar() ? Qt::Dialog : Qt::Tool) | Qt::CustomizeWindowHint |
+                       Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         break;
     case ui::BorderStyle::Sizable:
         setWindowFlags(Qt::Window);

@@ -81,6 +81,7 @@ public:
     // Drawn at the top left behind all controls.
     const Picture& FormPicture() const { return state_.picture; }
     void SetPicture(Picture picture);
+    // Set before the form is loaded (the window is made with it).
     bool ShowInTaskbar() const { return state_.showInTaskbar; }
     void SetShowInTaskbar(bool show);
 
