@@ -44,6 +44,9 @@ struct DirectoryWalks::Walk {
     bool topLevelOnly = false;
     bool enterLinks = true;
 
+    // Set when the walk only lists the files it meets.
+    std::vector<ListedFile>* listing = nullptr;
+
     std::set<platform::DirectoryId> entered;
 };
 
@@ -79,6 +82,47 @@ void DirectoryWalks::ListTreeForRemoval(const std::string& dir) {
     Enter(dir, walk);
 }
 
+std::vector<ListedFile> DirectoryWalks::ListPackageFiles(const std::string& dir) {
+    std::vector<ListedFile> files;
+    Walk walk;
+    walk.collectFiles = true;
+    walk.listing = &files;
+    Enter(dir, walk);
+    return files;
+}
+
+std::vector<ListedFile> DirectoryWalks::ListDirectoryFiles(const std::string& dir) {
+    std::vector<ListedFile> files;
+    std::vector<platform::DirEntry> entries;
+    try {
+        entries = fileSystem_.ListDirectory(dir);
+    } catch (const platform::FileError&) {
+        return files;
+    }
+    const std::string lowerDir = platform::LowerCase(dir);
+    for (const platform::DirEntry& entry : entries) {
+        if (!entry.isDirectory) {
+            std::string f = platform::LowerCase(entry.name);
+            files.push_back({dir + f, lowerDir + f, f});
+        }
+    }
+    return files;
+}
+
+void DirectoryWalks::SearchListedFiles(std::span<const ListedFile> files,
+                                       const std::string& pattern, SearchMode mode,
+                                       bool bmpPanelFlag, bool noParse) {
+    Walk walk;
+    walk.collectFiles = true;
+    walk.pattern = pattern;
+    walk.mode = mode;
+    walk.bmpPanelFlag = bmpPanelFlag;
+    walk.noParse = noParse;
+    for (const ListedFile& file : files) {
+        ExamineFile(file, walk);
+    }
+}
+
 void DirectoryWalks::Enter(const std::string& dir, Walk& walk) {
     std::vector<platform::DirEntry> entries;
     try {
@@ -94,7 +138,13 @@ void DirectoryWalks::Enter(const std::string& dir, Walk& walk) {
     for (const platform::DirEntry& entry : entries) {
         if (!entry.isDirectory) {
             if (walk.collectFiles) {
-                ExamineFile(dir, lowerDir, platform::LowerCase(entry.name), walk);
+                std::string f = platform::LowerCase(entry.name);
+                ListedFile file{dir + f, lowerDir + f, f};
+                if (walk.listing != nullptr) {
+                    walk.listing->push_back(std::move(file));
+                } else {
+                    ExamineFile(file, walk);
+                }
             }
             continue;
         }
@@ -115,20 +165,17 @@ void DirectoryWalks::Enter(const std::string& dir, Walk& walk) {
     }
 }
 
-void DirectoryWalks::ExamineFile(const std::string& dir, const std::string& lowerDir,
-                                 const std::string& f, const Walk& walk) {
-    const std::string path = dir + f;
-    ProbeCompression(path, f);
-    if (!MatchesSearch(f, walk.pattern, walk.mode)) {
+void DirectoryWalks::ExamineFile(const ListedFile& file, const Walk& walk) {
+    ProbeCompression(file.path, file.f);
+    if (!MatchesSearch(file.f, walk.pattern, walk.mode)) {
         return;
     }
-    const std::string lowerPath = lowerDir + f;
     if (walk.mode == kByExtension) {
-        AppendByExtension(path, lowerPath, f, walk);
+        AppendByExtension(file, walk);
     } else if (walk.mode == kByName) {
-        AppendByName(path, lowerPath, walk);
+        AppendByName(file, walk);
     } else {
-        state_.foundFileList.Append(lowerPath);
+        state_.foundFileList.Append(file.lowerPath);
     }
 }
 
@@ -140,31 +187,29 @@ void DirectoryWalks::ProbeCompression(const std::string& path, const std::string
         compressionTest_.UnzipInPlaceTestOnly(path) == 0 ? kProbedCompressed : kProbedNotCompressed;
 }
 
-void DirectoryWalks::AppendByExtension(const std::string& path, const std::string& lowerPath,
-                                       const std::string& f, const Walk& walk) {
+void DirectoryWalks::AppendByExtension(const ListedFile& file, const Walk& walk) {
     if (walk.pattern == "bmp") {
-        if (readers_.IsPanelBitmap(f) == walk.bmpPanelFlag) {
-            state_.foundFileList.Append(lowerPath);
+        if (readers_.IsPanelBitmap(file.f) == walk.bmpPanelFlag) {
+            state_.foundFileList.Append(file.lowerPath);
         }
         return;
     }
     if ((walk.pattern == "jpg" || walk.pattern == "gif") && mainWindow_.StagingViewShown() &&
-        !pictureTest_.LoadImageBoxPicture(path)) {
+        !pictureTest_.LoadImageBoxPicture(file.path)) {
         return;
     }
-    if (!IsAircraftTextFile(f)) {
-        state_.foundFileList.Append(lowerPath);
+    if (!IsAircraftTextFile(file.f)) {
+        state_.foundFileList.Append(file.lowerPath);
     }
 }
 
-void DirectoryWalks::AppendByName(const std::string& path, const std::string& lowerPath,
-                                  const Walk& walk) {
-    state_.foundFileList.Append(lowerPath);
+void DirectoryWalks::AppendByName(const ListedFile& file, const Walk& walk) {
+    state_.foundFileList.Append(file.lowerPath);
     if (walk.pattern == kCompressionMarkerName && state_.gCompressedSizeMb.empty()) {
-        ReadCompressionMarker(path);
+        ReadCompressionMarker(file.path);
     }
     if (!walk.noParse) {
-        RunConfigReader(path, walk.pattern);
+        RunConfigReader(file.path, walk.pattern);
     }
 }
 

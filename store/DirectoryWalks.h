@@ -8,7 +8,9 @@
 #include "store/StoreState.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace store {
 
@@ -22,6 +24,14 @@ enum SearchMode : std::int32_t {
     kNotesText = 5,    // *_notes.txt
     kRefText = 6,      // *_ref.txt
     kChecklistCfg = 7, // *_check.cfg, *_checklist.cfg
+};
+
+// A file as a search meets it: path is the walked directory followed by the lower-cased
+// name f, lowerPath the whole path lower-cased (what the result lists hold).
+struct ListedFile {
+    std::string path;
+    std::string lowerPath;
+    std::string f;
 };
 
 // The recursive searches every subsystem uses to see what lies on disk. A directory's
@@ -50,15 +60,21 @@ public:
     // directory link as an entry and never enters it: what a removal may touch.
     void ListTreeForRemoval(const std::string& dir);
 
+    // Every file below dir in the order FindPackageFiles meets them, without examining any.
+    std::vector<ListedFile> ListPackageFiles(const std::string& dir);
+    // The files of dir alone (ending "\", as the walk spelled it), in enumeration order.
+    std::vector<ListedFile> ListDirectoryFiles(const std::string& dir);
+    // FindPackageFiles over files listed before, with all its side effects, in their order.
+    void SearchListedFiles(std::span<const ListedFile> files, const std::string& pattern,
+                           SearchMode mode, bool bmpPanelFlag, bool noParse);
+
 private:
     struct Walk;
     void Enter(const std::string& dir, Walk& walk);
-    void ExamineFile(const std::string& dir, const std::string& lowerDir, const std::string& f,
-                     const Walk& walk);
+    void ExamineFile(const ListedFile& file, const Walk& walk);
     void ProbeCompression(const std::string& path, const std::string& f);
-    void AppendByExtension(const std::string& path, const std::string& lowerPath,
-                           const std::string& f, const Walk& walk);
-    void AppendByName(const std::string& path, const std::string& lowerPath, const Walk& walk);
+    void AppendByExtension(const ListedFile& file, const Walk& walk);
+    void AppendByName(const ListedFile& file, const Walk& walk);
     void ReadCompressionMarker(const std::string& path);
     void RunConfigReader(const std::string& path, const std::string& pattern);
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace store {
+
+// The reduction of a Staging aircraft.cfg to one configuration, which a Staging load hands
+// its aircraft.cfg to. Either may rewrite the file, delete folders of Staging and replace
+// the loaded title.
+class ConfigReduction {
+public:
+    virtual ~ConfigReduction() = default;
+
+    // The aircraft.cfg holds several configurations.
+    virtual void SelectAircraftConfig(const std::string& cfgPath) = 0;
+    // The aircraft.cfg holds one configuration with a title.
+    virtual void WriteAircraftCfgDefaults(const std::string& cfgPath) = 0;
+};
+
+// Used until the reduction exists: the file is left as it is.
+class ConfigReductionStandIn : public ConfigReduction {
+public:
+    void SelectAircraftConfig(const std::string&) override {}
+    void WriteAircraftCfgDefaults(const std::string&) override {}
+};
+
+} // namespace store

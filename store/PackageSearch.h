@@ -1,0 +1,24 @@
+#pragma once
+
+#include "store/DirectoryWalks.h"
+
+#include <string>
+
+namespace store {
+
+// The file searches of one package load, all on the same package directory; each appends
+// to FoundFileList exactly as FindPackageFiles on that directory would.
+class PackageSearch {
+public:
+    virtual ~PackageSearch() = default;
+
+    // A load of packageDir (ending "\") begins.
+    virtual void Begin(const std::string& packageDir) = 0;
+    virtual void Find(const std::string& pattern, SearchMode mode, bool bmpPanelFlag) = 0;
+    // The load deleted or renamed the file (its lower-case path before the change).
+    virtual void FileChanged(const std::string& lowerPath) = 0;
+    // Something outside the load may have changed anything in the package.
+    virtual void TreeChanged() = 0;
+};
+
+} // namespace store
