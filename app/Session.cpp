@@ -1,29 +1,100 @@
 #include "app/Session.h"
 
 #include "app/CenterForm.h"
+#include "app/StartUpTexts.h"
+#include "platform/FileError.h"
+#include "store/PathHelpers.h"
 
 namespace app {
 
-Session::Session(ui::Forms& forms, ui::Prompter& prompter, const platform::Screen& screen)
-    : forms_(forms), screen_(screen), mainWindow_(forms, prompter) {
-    splash_.CenterForm = [this](ui::Form& form) { CenterForm(form, screen_); };
-    splash_.ShowMainWindow = [this] { forms_.ShowModeless(mainWindow_.Form()); };
-    mainWindow_.FirstViewShown = [this] {
+Session::Session(SessionServices services)
+    : s_(std::move(services)), pictureLoader_(s_.fileSystem, mainWindow_),
+      packages_(store::PackageStoreServices{s_.fileSystem, s_.prompter, mainWindow_, mainWindow_,
+                                            compressionTest_, pictureLoader_, configReduction_}),
+      settings_(settings::SettingsServices{
+          s_.fileSystem, s_.shell, s_.prompter, s_.forms, s_.screen, packages_.GetLocations(),
+          packages_.State(), packages_.Walks(), mainWindow_,
+          [this](ui::Form& form) { CenterForm(form, s_.screen); }, s_.ownExecutable}),
+      mainWindow_(mainwindow::MainWindowServices{s_.fileSystem, s_.shell, s_.forms, s_.prompter,
+                                                 packages_, settings_.State()}) {
+    splash_.CenterForm = [this](ui::Form& form) { CenterForm(form, s_.screen); };
+    splash_.ShowMainWindow = [this] { s_.forms.ShowModeless(mainWindow_.Form()); };
+    mainWindow_.OnLoad = [this] { MainWindowLoad(); };
+    mainWindow_.OnUnload = [this] { MainWindowUnload(); };
+    mainWindow_.CloseSplash = [this] {
         if (splash_.IsLoaded()) {
-            forms_.Unload(splash_);
+            s_.forms.Unload(splash_);
         }
     };
-    forms_.SetEndProgramUnloads([this] { EndProgramUnloads(); });
+    mainWindow_.Form().mnuLocations.OnClick = [this] { settings_.mnuLocations_Click(); };
+    s_.forms.SetEndProgramUnloads([this] { EndProgramUnloads(); });
 }
 
 void Session::Start() {
-    forms_.ShowModeless(splash_);
+    s_.forms.ShowModeless(splash_);
+}
+
+void Session::MainWindowLoad() {
+    mainwindow::frmStowhold& main = mainWindow_.Form();
+    main.imgStowhold.SetPicture(main.imgStowholdBlue.Picture());
+    packages_.GetLocations().gAppDir = store::AddTrailingBackslash(s_.programDirectory);
+
+    bool forceLocationsDialog = false;
+    if (!settings_.ReadSettings()) {
+        s_.prompter.MsgBox(kFirstRunMessage, ui::MsgButtons::OK, ui::MsgIcon::Information);
+        forceLocationsDialog = true;
+    }
+    settings_.TakeLocationChangeMarker(packages_.Removal());
+    settings_.NormalizeProfiles();
+    if (!settings_.ValidateLocations(forceLocationsDialog)) {
+        s_.forms.EndProgram();
+    }
+
+    packages_.State().directoryList.Reset(packages_.State().gDirMax);
+    packages_.Walks().ListSubdirectories(packages_.GetLocations().gStowholdDir, true);
+    if (packages_.State().directoryList.gDirCount == 1) {
+        CreateDefaultCategories();
+    }
+    mainWindow_.LoadCategoryCombo();
+    packages_.UpdateMainCaption();
+    packages_.ShowPackageSize();
+
+    settings::SettingsState& state = settings_.State();
+    bool found = false;
+    if (!state.gFirstPackage.empty()) {
+        std::string entry = state.gFirstPackage;
+        found = mainWindow_.SelectPackageByName(entry);
+        if (!found) {
+            state.gFirstPackage.clear();
+        }
+    }
+    mainWindow_.ShowStowholdView(true, found);
+}
+
+// A category that cannot be created does not stop the start; the user is told once which.
+void Session::CreateDefaultCategories() {
+    std::string failed;
+    for (const char* name : kDefaultCategories) {
+        try {
+            s_.fileSystem.CreateDirectory(packages_.GetLocations().gStowholdDir + name);
+        } catch (const platform::FileError& error) {
+            failed += "\r\n" + std::string(name) + " (" + error.Description() + ")";
+        }
+    }
+    if (!failed.empty()) {
+        s_.prompter.MsgBox(kDefaultCategoriesFailedMessage + failed, ui::MsgButtons::OK,
+                           ui::MsgIcon::Exclamation);
+    }
+}
+
+void Session::MainWindowUnload() {
+    settings_.SaveSettings();
 }
 
 void Session::EndProgramUnloads() {
     ui::Form& main = mainWindow_.Form();
     if (main.IsLoaded() && !main.IsUnloading()) {
-        forms_.Unload(main);
+        s_.forms.Unload(main);
     }
 }
 

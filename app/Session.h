@@ -1,31 +1,61 @@
 #pragma once
 
 #include "app/frmSplash.h"
+#include "images/ImageBoxPictureLoader.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/FileSystem.h"
 #include "platform/Screen.h"
+#include "platform/Shell.h"
+#include "settings/Settings.h"
+#include "store/CompressionTest.h"
+#include "store/ConfigReduction.h"
+#include "store/PackageStore.h"
 #include "ui/Forms.h"
 #include "ui/Prompter.h"
 
+#include <string>
+
 namespace app {
 
-// One running program: its services, its state and its windows. Each test makes its own.
+// The services a session runs on; all must outlive it.
+struct SessionServices {
+    platform::FileSystem& fileSystem;
+    platform::Shell& shell;
+    ui::Forms& forms;
+    ui::Prompter& prompter;
+    const platform::Screen& screen;
+    // The program's directory and its executable, as Windows paths.
+    std::string programDirectory;
+    std::string ownExecutable;
+};
+
+// One running program: its state and its windows. Each test makes its own.
 class Session {
 public:
-    Session(ui::Forms& forms, ui::Prompter& prompter, const platform::Screen& screen);
+    explicit Session(SessionServices services);
 
-    // Shows the splash window; its timer then shows the main window.
+    // Shows the splash window; its timer then shows the main window, whose Load starts up.
     void Start();
 
     frmSplash& Splash() { return splash_; }
     mainwindow::MainWindow& MainWindow() { return mainWindow_; }
+    settings::Settings& Settings() { return settings_; }
+    store::PackageStore& Packages() { return packages_; }
 
 private:
+    void MainWindowLoad();
+    void MainWindowUnload();
+    void CreateDefaultCategories();
     void EndProgramUnloads();
 
-    ui::Forms& forms_;
-    const platform::Screen& screen_;
-    frmSplash splash_;
+    SessionServices s_;
+    store::CompressionTestStandIn compressionTest_;
+    store::ConfigReductionStandIn configReduction_;
+    images::ImageBoxPictureLoader pictureLoader_;
+    store::PackageStore packages_;
+    settings::Settings settings_;
     mainwindow::MainWindow mainWindow_;
+    frmSplash splash_;
 };
 
 } // namespace app

@@ -1,13 +1,55 @@
 #include "mainwindow/MainWindow.h"
 
+#include <cmath>
+
 namespace mainwindow {
 
-MainWindow::MainWindow(ui::Forms& forms, ui::Prompter& prompter)
-    : forms_(forms), prompter_(prompter) {
+namespace {
+
+int Twips(float value) {
+    return static_cast<int>(std::lrint(value));
+}
+
+} // namespace
+
+MainWindow::MainWindow(MainWindowServices services) : s_(services) {
+    WireEvents();
+    WireCommandsNotBuiltYet();
+}
+
+void MainWindow::WireEvents() {
     form_.OnLoad = [this] { Form_Load(); };
     form_.OnUnload = [this] { Form_Unload(); };
+    form_.OnResize = [this] { ApplyResizeRules(); };
     form_.mnuExit.OnClick = [this] { mnuExit_Click(); };
-    WireCommandsNotBuiltYet();
+    form_.cboPackageCategory.OnClick = [this] { cboPackageCategory_Click(); };
+    form_.cboPackageName.OnClick = [this] { cboPackageName_Click(); };
+    form_.cmdRefresh.OnClick = [this] { cmdRefresh_Click(); };
+    form_.cmdGoToStowhold.OnClick = [this] { cmdGoToStowhold_Click(); };
+    form_.cmdGoToStaging.OnClick = [this] { cmdGoToStaging_Click(); };
+    form_.cmdFirstPackage.OnClick = [this] { cmdFirstPackage_Click(); };
+}
+
+// Every command whose work is not part of the program yet says so; none pretends success.
+void MainWindow::WireCommandsNotBuiltYet() {
+    frmStowhold& f = form_;
+    for (ui::MenuItem* top : f.TopMenus()) {
+        for (ui::MenuItem* item : top->Items()) {
+            if (item != &f.mnuExit && !item->IsSeparator()) {
+                item->OnClick = [this] { NotAvailableYet(); };
+            }
+        }
+    }
+    for (ui::Button* button : {&f.cmdPackageNames, &f.cmdExplore, &f.cmdPackageCategories,
+                               &f.cmdImgNext, &f.cmdImgPrevious, &f.cmdFirstImage,
+                               &f.cmdDeleteImage, &f.cmdImportImageFile, &f.cmdScreenShot}) {
+        button->OnClick = [this] { NotAvailableYet(); };
+    }
+    f.Toolbar1.OnButtonClick = [this](const ui::ToolbarButton&) { NotAvailableYet(); };
+}
+
+void MainWindow::NotAvailableYet() {
+    s_.prompter.MsgBox(kNotAvailableYetMessage, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
 }
 
 bool MainWindow::StagingViewShown() {
@@ -25,44 +67,41 @@ std::vector<std::string> MainWindow::CategoryListEntries() {
 }
 
 void MainWindow::EndProgram() {
-    forms_.EndProgram();
+    s_.forms.EndProgram();
+}
+
+void MainWindow::SetTop(float top) {
+    form_.SetTop(Twips(top));
+}
+void MainWindow::SetLeft(float left) {
+    form_.SetLeft(Twips(left));
+}
+void MainWindow::SetHeight(float height) {
+    form_.SetHeight(Twips(height));
+}
+void MainWindow::SetWidth(float width) {
+    form_.SetWidth(Twips(width));
+}
+
+bool MainWindow::IsMinimized() const {
+    return form_.CurrentWindowState() == ui::WindowState::Minimized;
 }
 
 void MainWindow::Form_Load() {
-    if (FirstViewShown) {
-        FirstViewShown();
+    if (OnLoad) {
+        OnLoad();
     }
 }
 
 void MainWindow::Form_Unload() {
-    forms_.EndProgram();
+    if (OnUnload) {
+        OnUnload();
+    }
+    s_.forms.EndProgram();
 }
 
 void MainWindow::mnuExit_Click() {
-    forms_.Unload(form_);
-}
-
-void MainWindow::WireCommandsNotBuiltYet() {
-    frmStowhold& f = form_;
-    for (ui::MenuItem* top : f.TopMenus()) {
-        for (ui::MenuItem* item : top->Items()) {
-            if (item != &f.mnuExit && !item->IsSeparator()) {
-                item->OnClick = [this] { NotAvailableYet(); };
-            }
-        }
-    }
-    for (ui::Button* button :
-         {&f.cmdPackageNames, &f.cmdRefresh, &f.cmdExplore, &f.cmdPackageCategories,
-          &f.cmdGoToStaging, &f.cmdGoToStowhold, &f.cmdFirstPackage, &f.cmdImgNext,
-          &f.cmdImgPrevious, &f.cmdFirstImage, &f.cmdDeleteImage, &f.cmdImportImageFile,
-          &f.cmdScreenShot}) {
-        button->OnClick = [this] { NotAvailableYet(); };
-    }
-    f.Toolbar1.OnButtonClick = [this](const ui::ToolbarButton&) { NotAvailableYet(); };
-}
-
-void MainWindow::NotAvailableYet() {
-    prompter_.MsgBox(kNotAvailableYetMessage, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+    s_.forms.Unload(form_);
 }
 
 } // namespace mainwindow

@@ -1,40 +1,103 @@
 #pragma once
 
+#include "mainwindow/MainWindowServices.h"
 #include "mainwindow/frmStowhold.h"
+#include "settings/MainWindowGeometry.h"
 #include "store/MainWindowLink.h"
-#include "ui/Forms.h"
-#include "ui/Prompter.h"
+#include "store/PackageDisplay.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace mainwindow {
 
-// The main window's controller: owns frmStowhold, handles its events and offers the package
-// store what it needs of the window.
-class MainWindow : public store::MainWindowLink {
+// The main window's controller: owns frmStowhold, builds its two views, handles the
+// selection and the buttons, and offers the package store and the settings what they need of
+// the window.
+class MainWindow : public store::MainWindowLink,
+                   public store::PackageDisplay,
+                   public settings::MainWindowGeometry {
 public:
-    MainWindow(ui::Forms& forms, ui::Prompter& prompter);
+    explicit MainWindow(MainWindowServices services);
 
     frmStowhold& Form() { return form_; }
 
-    // Run at the end of the window's Load, once the first view is shown.
-    std::function<void()> FirstViewShown;
+    // The start-up sequence run by the window's Load, and the saving run by its Unload.
+    std::function<void()> OnLoad;
+    std::function<void()> OnUnload;
+    // Closes the splash window when it is still open; the Stowhold view does it when built.
+    std::function<void()> CloseSplash;
 
+    // store::MainWindowLink
     bool StagingViewShown() override;
     std::vector<std::string> CategoryListEntries() override;
     [[noreturn]] void EndProgram() override;
 
-    // The main window's Load, its Unload and File > Exit.
+    // store::PackageDisplay
+    void ClearComponentList(int kind) override;
+    void AddComponentListItem(int kind, const std::string& item) override;
+    int ComponentListCount(int kind) override;
+    void SetComponentTabEnabled(int kind, bool enabled) override;
+    void ShowImageBoxPicture(const ui::Picture& picture) override;
+    void ShowPlaceholderPicture() override;
+    void SetImageBoxToolTip(const std::string& text) override;
+    void SetPictureButtonEnabled(store::PictureButton button, bool enabled) override;
+    void SetLabelCaption(store::PackageLabel label, const std::string& caption) override;
+    void SetWindowCaption(const std::string& caption) override;
+    void SetToolbarButtonEnabled(const std::string& key, bool enabled) override;
+
+    // settings::MainWindowGeometry
+    float Top() const override { return static_cast<float>(form_.Top()); }
+    float Left() const override { return static_cast<float>(form_.Left()); }
+    float Height() const override { return static_cast<float>(form_.Height()); }
+    float Width() const override { return static_cast<float>(form_.Width()); }
+    void SetTop(float top) override;
+    void SetLeft(float left) override;
+    void SetHeight(float height) override;
+    void SetWidth(float width) override;
+    bool IsMinimized() const override;
+
+    // The two views.
+    void ShowStowholdView(bool bReloadPackage, bool bSkipCategoryRefresh);
+    void ShowStagingView(bool bSkipExeWarning);
+    void LoadCategoryCombo();
+    std::string GetSelectedPackageName() const;
+    // Selects a category ("  -->  " form) or a package by name; entry is left as used.
+    bool SelectPackageByName(std::string& entry);
+    void UpdateToolbarButtons();
+    void ApplyResizeRules();
+
+    // Event handlers.
     void Form_Load();
     void Form_Unload();
     void mnuExit_Click();
+    void cboPackageCategory_Click();
+    void cboPackageName_Click();
+    void cmdRefresh_Click();
+    void cmdGoToStowhold_Click();
+    void cmdGoToStaging_Click();
+    void cmdFirstPackage_Click();
 
     bool gStowholdMode = false;
+    bool gSuppressPackageSelect = false;
 
 private:
+    void WireEvents();
     void WireCommandsNotBuiltYet();
     void NotAvailableYet();
+    std::string ShownCategoryDir() const;
+    std::vector<std::string> SubdirectoryNames(const std::string& dir);
+    bool HeaderShows(const char* caption) const;
+    int CountStagingAircraftCfg();
+    void ResolveSeveralAircraftCfg();
+    void ProposePackageName();
+    void ApplyStowholdToolbarState();
+    void ApplyStagingToolbarState();
+    void EnableToolbarButton(const std::string& key);
+    bool InformationAvailable();
 
-    ui::Forms& forms_;
-    ui::Prompter& prompter_;
+    MainWindowServices s_;
     frmStowhold form_;
 };
 

@@ -1,0 +1,141 @@
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/ViewTexts.h"
+#include "platform/Encoding.h"
+#include "platform/FileError.h"
+#include "store/PathHelpers.h"
+
+namespace mainwindow {
+
+namespace {
+
+constexpr ui::Rgb kTabsBlue{0, 0, 255};
+constexpr ui::Rgb kTabsDarkGrey{64, 64, 64};
+
+} // namespace
+
+bool MainWindow::HeaderShows(const char* caption) const {
+    return form_.lblHeader.Caption() == caption;
+}
+
+std::string MainWindow::ShownCategoryDir() const {
+    return s_.packages.GetLocations().gStowholdDir + form_.cboPackageCategory.Text() + "\\";
+}
+
+void MainWindow::ShowStowholdView(bool bReloadPackage, bool bSkipCategoryRefresh) {
+    frmStowhold& f = form_;
+    gStowholdMode = true;
+    if (!bSkipCategoryRefresh) {
+        cboPackageCategory_Click();
+    }
+    if (bReloadPackage) {
+        s_.packages.LoadPackage(ShownCategoryDir() + GetSelectedPackageName() + "\\", false);
+    }
+    f.mnuStowholdOptions.SetVisible(true);
+    f.mnuStagingOptions.SetVisible(false);
+    ApplyStowholdToolbarState();
+    f.lblHeader.SetCaption(kStowholdHeader);
+    f.cmdFirstPackage.SetEnabled(true);
+    f.cmdPackageNames.SetEnabled(true);
+    f.cmdGoToStowhold.SetVisible(false);
+    f.cmdGoToStaging.SetVisible(true);
+    f.txtPackageName.SetVisible(false);
+    f.cboPackageName.SetVisible(true);
+    f.tabComponents.SetBackColor(kTabsBlue);
+    f.imgStowhold.SetPicture(f.imgStowholdBlue.Picture());
+    ApplyResizeRules();
+    if (CloseSplash) {
+        CloseSplash();
+    }
+}
+
+void MainWindow::ShowStagingView(bool bSkipExeWarning) {
+    frmStowhold& f = form_;
+    gStowholdMode = false;
+    s_.packages.ResetPackageDisplay();
+    if (CountStagingAircraftCfg() >= 2) {
+        ResolveSeveralAircraftCfg();
+    }
+    s_.packages.LoadPackage(s_.packages.GetLocations().gStagingDir, bSkipExeWarning);
+    f.mnuStagingOptions.SetVisible(true);
+    f.mnuStowholdOptions.SetVisible(false);
+    ApplyStagingToolbarState();
+    f.lblHeader.SetCaption(kStagingHeader);
+    f.cmdFirstPackage.SetEnabled(false);
+    f.cmdPackageNames.SetEnabled(false);
+    f.cmdGoToStaging.SetVisible(false);
+    f.cmdGoToStowhold.SetVisible(true);
+    f.cboPackageName.SetVisible(false);
+    f.txtPackageName.SetVisible(true);
+    f.tabComponents.SetBackColor(kTabsDarkGrey);
+    f.imgStowhold.SetPicture(f.imgStowholdGrey.Picture());
+    ProposePackageName();
+    ApplyResizeRules();
+}
+
+int MainWindow::CountStagingAircraftCfg() {
+    s_.packages.State().foundFileList.Reset(s_.packages.State().gMaxFiles);
+    s_.packages.Walks().FindPackageFiles(s_.packages.GetLocations().gStagingDir, "aircraft.cfg",
+                                         store::kByName, false, false);
+    return s_.packages.State().foundFileList.gFoundCount - 1;
+}
+
+// Several aircraft.cfg in Staging: Explorer is opened on Staging and the user asked until one
+// is left, or Staging is emptied, or the program ends.
+void MainWindow::ResolveSeveralAircraftCfg() {
+    s_.shell.OpenFolder(s_.packages.GetLocations().gStagingDir);
+    const ui::MsgAnswer answer = s_.prompter.MsgBox(kSeveralAircraftCfgQuestion,
+                                                    ui::MsgButtons::OKCancel, ui::MsgIcon::None);
+    if (answer == ui::MsgAnswer::OK) {
+        ShowStagingView(false);
+        return;
+    }
+    if (s_.prompter.MsgBox(kClearStagingOfSeveralQuestion, ui::MsgButtons::YesNo,
+                           ui::MsgIcon::None) == ui::MsgAnswer::Yes) {
+        s_.packages.Removal().EmptyDirTree(s_.packages.GetLocations().gStagingDir);
+        s_.packages.ReadResults().gAircraftTitle.clear();
+        return;
+    }
+    s_.prompter.MsgBox(kSeveralAircraftCfgEnd, ui::MsgButtons::OK, ui::MsgIcon::Critical);
+    EndProgram();
+}
+
+void MainWindow::ProposePackageName() {
+    ui::TextBox& name = form_.txtPackageName;
+    const std::string importName = s_.packages.GetLocations().gStagingDir + kImportNameFile;
+    if (s_.fileSystem.IsFile(importName)) {
+        try {
+            const auto lines = s_.fileSystem.ReadLines(importName);
+            if (!lines.empty()) {
+                name.SetText(platform::DecodeText(lines.front().bytes));
+            }
+        } catch (const platform::FileError&) {
+            // An unreadable marker proposes nothing; the title may still.
+        }
+    }
+    const std::string& title = s_.packages.ReadResults().gAircraftTitle;
+    if (!title.empty() && name.Text().empty() &&
+        s_.packages.Queries().FileInPackageList("aircraft.cfg")) {
+        name.SetText(platform::DecodeText(title));
+    }
+}
+
+void MainWindow::cmdRefresh_Click() {
+    if (HeaderShows(kStowholdHeader)) {
+        ShowStowholdView(false, false);
+    } else {
+        ShowStagingView(false);
+    }
+}
+
+void MainWindow::cmdGoToStowhold_Click() {
+    form_.tabComponents.SetTab(0);
+    form_.mnuStagingOptions.SetVisible(false);
+    ShowStowholdView(true, false);
+}
+
+void MainWindow::cmdGoToStaging_Click() {
+    ShowStagingView(false);
+    form_.tabComponents.SetTab(0);
+}
+
+} // namespace mainwindow

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/Session.h"
+#include "platform/Shell.h"
+#include "tests/support/ScriptedUi.h"
+#include "tests/support/TempDrive.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace apptest {
+
+// Records what the program asks the shell to do; starts nothing.
+class RecordingShell : public platform::Shell {
+public:
+    std::vector<std::string> calls;
+
+    platform::ShellResult OpenDocument(const std::string& path) override {
+        return Record("document " + path);
+    }
+    platform::ShellResult OpenFolder(const std::string& dir) override {
+        return Record("folder " + dir);
+    }
+    platform::ShellResult OpenInTextEditor(const std::string& path) override {
+        return Record("editor " + path);
+    }
+    platform::ShellResult StartProgram(const std::string& program, const std::vector<std::string>&,
+                                       platform::WindowState) override {
+        return Record("program " + program);
+    }
+    platform::ShellResult OpenUrl(const std::string& url) override { return Record("url " + url); }
+
+private:
+    platform::ShellResult Record(std::string call) {
+        calls.push_back(std::move(call));
+        return {platform::ShellOutcome::Started, platform::kShellStarted};
+    }
+};
+
+// A whole program on a temporary C: drive, its windows driven through the ordered script.
+class SessionFixture : public ::testing::Test {
+protected:
+    static constexpr const char* kAppDir = "c:\\app\\";
+
+    testsupport::TempDrive drive;
+    testsupport::ScriptedPrompter script;
+    testsupport::ScriptedUi forms{script};
+    platform::FixedScreen screen{19200, 14400};
+    RecordingShell shell;
+    app::Session session{
+        {drive.Fs(), shell, forms, script, screen, kAppDir, std::string(kAppDir) + "stowhold"}};
+
+    SessionFixture() { drive.MakeDir(kAppDir); }
+
+    mainwindow::frmStowhold& Main() { return session.MainWindow().Form(); }
+
+    // Staging, a collection and a simulator that pass the validation.
+    void MakeLocations() {
+        drive.MakeDir("c:\\stage");
+        drive.MakeDir("c:\\stowhold");
+        drive.MakeDir("c:\\fs2002\\aircraft");
+    }
+
+    void WriteSettings(const std::string& extraLines = {}) {
+        drive.WriteFile(std::string(kAppDir) + "sx.ini",
+                        "ALTLOCATION0=Home\r\nALTSTAGINGDIR0=c:\\stage\\\r\n"
+                        "ALTSTOWHOLDDIR0=c:\\stowhold\\\r\nALTMSFSDIR0=c:\\fs2002\\\r\n"
+                        "LOCATIONLAST=0\r\n" +
+                            extraLines);
+    }
+
+    // Shows the splash window and lets its timer show the main window.
+    void StartProgram() {
+        session.Start();
+        session.Splash().Timer1.Tick();
+    }
+};
+
+} // namespace apptest

@@ -1,0 +1,125 @@
+#include "app/StartUpTexts.h"
+#include "mainwindow/ViewTexts.h"
+#include "settings/LocationMessages.h"
+#include "settings/frmLocations.h"
+#include "tests/app/SessionFixture.h"
+#include "ui/ProgramEnded.h"
+
+namespace apptest {
+namespace {
+
+using ui::MsgAnswer;
+using ui::MsgButtons;
+using ui::MsgIcon;
+
+class StartUpTest : public SessionFixture {};
+
+TEST_F(StartUpTest, SplashIsCentredAndShowsTheVersion) {
+    session.Start();
+    const app::frmSplash& splash = session.Splash();
+    ASSERT_TRUE(splash.IsLoaded());
+    EXPECT_EQ(splash.lblVersion.Caption(), "Version 1.0");
+    // 8310 x 2535 twips without a frame: the top, 5932.5, rounds to the even neighbour.
+    EXPECT_EQ(splash.Left(), 5445);
+    EXPECT_EQ(splash.Top(), 5932);
+}
+
+TEST_F(StartUpTest, FirstRunGivenUpEndsTheProgramAndWritesNoSettings) {
+    script.ExpectMessage(app::kFirstRunMessage, MsgButtons::OK, MsgIcon::Information)
+        .ExpectModal<settings::frmLocations>(
+            "frmLocations", [](settings::frmLocations& dialog) { dialog.cmdAccept.Click(); })
+        .ExpectMessage(settings::kStagingEmptyMessage, MsgButtons::OK, MsgIcon::Exclamation)
+        .ExpectMessage(settings::kStowholdEmptyMessage, MsgButtons::OK, MsgIcon::Exclamation)
+        .ExpectMessage(settings::kMSFSEmptyMessage, MsgButtons::OK, MsgIcon::Exclamation)
+        .ExpectMessage(settings::kContinueLocationEntryQuestion, MsgButtons::YesNo, MsgIcon::None,
+                       MsgAnswer::No);
+
+    EXPECT_THROW(StartProgram(), ui::ProgramEnded);
+    EXPECT_FALSE(drive.HostExists("c:\\app\\sx.ini"));
+}
+
+TEST_F(StartUpTest, FirstRunCompletedCreatesTheDefaultCategoriesAndSavesOnExit) {
+    MakeLocations();
+    script.ExpectMessage(app::kFirstRunMessage, MsgButtons::OK, MsgIcon::Information)
+        .ExpectModal<settings::frmLocations>("frmLocations", [](settings::frmLocations& dialog) {
+            dialog.txtStagingDir.SetText("c:\\stage");
+            dialog.txtStowholdDir.SetText("c:\\stowhold");
+            dialog.txtMSFSDir.SetText("c:\\fs2002");
+            dialog.cmdAccept.Click();
+        });
+
+    StartProgram();
+    EXPECT_FALSE(session.Splash().IsLoaded());
+    EXPECT_EQ(Main().lblHeader.Caption(), mainwindow::kStowholdHeader);
+    ASSERT_EQ(Main().cboPackageCategory.ListCount(), 14);
+    for (const char* category : app::kDefaultCategories) {
+        EXPECT_TRUE(drive.Fs().IsDirectory(std::string("c:\\stowhold\\") + category)) << category;
+    }
+    EXPECT_EQ(Main().cboPackageCategory.Text(), "Aircraft - Heavy Jets");
+
+    EXPECT_THROW(Main().mnuExit.Click(), ui::ProgramEnded);
+    const std::string ini = drive.ReadFile("c:\\app\\sx.ini");
+    EXPECT_NE(ini.find("ALTSTAGINGDIR0=c:\\stage\\\r\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("ALTSTOWHOLDDIR0=c:\\stowhold\\\r\n"), std::string::npos) << ini;
+}
+
+TEST_F(StartUpTest, ACollectionWithOneEmptyCategoryGetsNoDefaults) {
+    MakeLocations();
+    drive.MakeDir("c:\\stowhold\\Gliders");
+    WriteSettings();
+
+    StartProgram();
+    ASSERT_EQ(Main().cboPackageCategory.ListCount(), 1);
+    EXPECT_EQ(Main().cboPackageName.ListCount(), 0);
+    EXPECT_FALSE(drive.Fs().IsDirectory("c:\\stowhold\\Aircraft - Heavy Jets"));
+}
+
+TEST_F(StartUpTest, TheProfilesFirstPackageIsSelectedAndLoaded) {
+    MakeLocations();
+    drive.WriteFile("c:\\stowhold\\Jets\\Alpha\\aircraft.cfg", "[fltsim.0]\r\ntitle=Alpha\r\n");
+    drive.WriteFile("c:\\stowhold\\Props\\Bravo\\aircraft.cfg", "[fltsim.0]\r\ntitle=Bravo\r\n");
+    drive.MakeDir("c:\\fs2002\\aircraft\\Bravo");
+    WriteSettings("ALTFIRSTPACKAGE0=Bravo\r\n");
+
+    StartProgram();
+    EXPECT_EQ(Main().cboPackageCategory.Text(), "Props");
+    EXPECT_EQ(Main().cboPackageName.Text(), "< Bravo >");
+    EXPECT_EQ(Main().lblAircraftName2.Caption(), "Bravo");
+    EXPECT_EQ(session.Settings().State().gFirstPackage, "Bravo");
+}
+
+TEST_F(StartUpTest, AVanishedFirstPackageIsForgotten) {
+    MakeLocations();
+    drive.WriteFile("c:\\stowhold\\Jets\\Alpha\\aircraft.cfg", "[fltsim.0]\r\ntitle=Alpha\r\n");
+    WriteSettings("ALTFIRSTPACKAGE0=Gone\r\n");
+
+    StartProgram();
+    EXPECT_EQ(Main().cboPackageName.Text(), "Alpha");
+    EXPECT_EQ(Main().lblAircraftName2.Caption(), "Alpha");
+    EXPECT_EQ(session.Settings().State().gFirstPackage, "");
+}
+
+TEST_F(StartUpTest, TheLocationChangeMarkerSuppressesTheAskedForDialogOnce) {
+    MakeLocations();
+    drive.MakeDir("c:\\stowhold\\Jets");
+    WriteSettings("LOCATIONASK=YES\r\n");
+    drive.WriteFile("c:\\app\\LocationChange", "LocationChange\r\n");
+
+    StartProgram();
+    EXPECT_FALSE(drive.HostExists("c:\\app\\LocationChange"));
+    EXPECT_TRUE(session.Settings().State().gLocationChangeRestart);
+}
+
+TEST_F(StartUpTest, CommandsNotBuiltYetSaySoInsteadOfPretending) {
+    MakeLocations();
+    drive.MakeDir("c:\\stowhold\\Jets");
+    WriteSettings();
+    StartProgram();
+    script.ExpectMessage(mainwindow::kNotAvailableYetMessage, MsgButtons::OK, MsgIcon::Exclamation)
+        .ExpectMessage(mainwindow::kNotAvailableYetMessage, MsgButtons::OK, MsgIcon::Exclamation);
+    Main().mnuStowholdToMsfs.Click();
+    Main().Toolbar1.ButtonClick(Main().Toolbar1.FindButton("Install"));
+}
+
+} // namespace
+} // namespace apptest
