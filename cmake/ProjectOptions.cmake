@@ -28,7 +28,8 @@ endfunction()
 function(stowhold_test target)
     add_executable(${target} ${ARGN})
     stowhold_target_options(${target})
-    target_link_libraries(${target} PRIVATE stowhold_test_support GTest::gtest GTest::gmock)
+    target_link_libraries(${target} PRIVATE stowhold_test_support stowhold_test_main GTest::gtest
+                                            GTest::gmock)
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "TZ=UTC;LANG=C.UTF-8;QT_QPA_PLATFORM=offscreen")
 endfunction()
