@@ -132,7 +132,7 @@ void frmStowhold::SetUpAppearance() {
                                              &lblSoundAliasUsed2, &lblAircraftName2, &lblHeader}) {
         value->SetForeColor(kValueYellow);
     }
-    lblHeader.SetFont({"Impact", 24, false});
+    lblHeader.SetFont({"Impact", 12, false});
     lblHeader.SetAlignment(ui::Alignment::Center);
     tabComponents.SetBackColor(kTabsBlue);
     imgStowhold.SetPicture(imgStowholdBlue.Picture());
