@@ -64,14 +64,14 @@ void DirectoryWalks::FindPackageFiles(const std::string& dir, const std::string&
     walk.mode = mode;
     walk.bmpPanelFlag = bmpPanelFlag;
     walk.noParse = noParse;
-    Enter(dir, walk);
+    Enter(dir, dir, walk);
 }
 
 void DirectoryWalks::ListSubdirectories(const std::string& dir, bool topLevelOnly) {
     Walk walk;
     walk.collectDirectories = true;
     walk.topLevelOnly = topLevelOnly;
-    Enter(dir, walk);
+    Enter(dir, dir, walk);
 }
 
 void DirectoryWalks::ListTreeForRemoval(const std::string& dir) {
@@ -79,7 +79,7 @@ void DirectoryWalks::ListTreeForRemoval(const std::string& dir) {
     walk.collectFiles = true;
     walk.collectDirectories = true;
     walk.enterLinks = false;
-    Enter(dir, walk);
+    Enter(dir, dir, walk);
 }
 
 std::vector<ListedFile> DirectoryWalks::ListPackageFiles(const std::string& dir) {
@@ -87,15 +87,16 @@ std::vector<ListedFile> DirectoryWalks::ListPackageFiles(const std::string& dir)
     Walk walk;
     walk.collectFiles = true;
     walk.listing = &files;
-    Enter(dir, walk);
+    Enter(dir, dir, walk);
     return files;
 }
 
-std::vector<ListedFile> DirectoryWalks::ListDirectoryFiles(const std::string& dir) {
+std::vector<ListedFile> DirectoryWalks::ListDirectoryFiles(const std::string& dir,
+                                                           const std::string& spelledDir) {
     std::vector<ListedFile> files;
     std::vector<platform::DirEntry> entries;
     try {
-        entries = fileSystem_.ListDirectory(dir);
+        entries = fileSystem_.ListDirectory(spelledDir);
     } catch (const platform::FileError&) {
         return files;
     }
@@ -103,7 +104,7 @@ std::vector<ListedFile> DirectoryWalks::ListDirectoryFiles(const std::string& di
     for (const platform::DirEntry& entry : entries) {
         if (!entry.isDirectory) {
             std::string f = platform::LowerCase(entry.name);
-            files.push_back({dir + f, lowerDir + f, f});
+            files.push_back({dir + f, lowerDir + f, f, spelledDir + entry.name});
         }
     }
     return files;
@@ -123,23 +124,23 @@ void DirectoryWalks::SearchListedFiles(std::span<const ListedFile> files,
     }
 }
 
-void DirectoryWalks::Enter(const std::string& dir, Walk& walk) {
+void DirectoryWalks::Enter(const std::string& dir, const std::string& spelledDir, Walk& walk) {
     std::vector<platform::DirEntry> entries;
     try {
-        if (!walk.entered.insert(fileSystem_.DirectoryIdentity(dir)).second) {
+        if (!walk.entered.insert(fileSystem_.DirectoryIdentity(spelledDir)).second) {
             return;
         }
-        entries = fileSystem_.ListDirectory(dir);
+        entries = fileSystem_.ListDirectory(spelledDir);
     } catch (const platform::FileError&) {
         return;
     }
     const std::string lowerDir = walk.collectFiles ? platform::LowerCase(dir) : std::string();
-    std::vector<std::string> subdirectories;
+    std::vector<std::pair<std::string, std::string>> subdirectories;
     for (const platform::DirEntry& entry : entries) {
         if (!entry.isDirectory) {
             if (walk.collectFiles) {
                 std::string f = platform::LowerCase(entry.name);
-                ListedFile file{dir + f, lowerDir + f, f};
+                ListedFile file{dir + f, lowerDir + f, f, spelledDir + entry.name};
                 if (walk.listing != nullptr) {
                     walk.listing->push_back(std::move(file));
                 } else {
@@ -158,10 +159,10 @@ void DirectoryWalks::Enter(const std::string& dir, Walk& walk) {
         // A file search walks lower-cased paths; a listing keeps the names as enumerated.
         const std::string name =
             walk.collectDirectories ? entry.name : platform::LowerCase(entry.name);
-        subdirectories.push_back(dir + name + '\\');
+        subdirectories.emplace_back(dir + name + '\\', spelledDir + entry.name + '\\');
     }
-    for (const std::string& subdirectory : subdirectories) {
-        Enter(subdirectory, walk);
+    for (const auto& [subdirectory, spelledSubdirectory] : subdirectories) {
+        Enter(subdirectory, spelledSubdirectory, walk);
     }
 }
 

@@ -27,11 +27,13 @@ enum SearchMode : std::int32_t {
 };
 
 // A file as a search meets it: path is the walked directory followed by the lower-cased
-// name f, lowerPath the whole path lower-cased (what the result lists hold).
+// name f, lowerPath the whole path lower-cased (what the result lists hold), spelledPath
+// the path as the directories were enumerated (the quickest to look up).
 struct ListedFile {
     std::string path;
     std::string lowerPath;
     std::string f;
+    std::string spelledPath;
 };
 
 // The recursive searches every subsystem uses to see what lies on disk. A directory's
@@ -62,15 +64,18 @@ public:
 
     // Every file below dir in the order FindPackageFiles meets them, without examining any.
     std::vector<ListedFile> ListPackageFiles(const std::string& dir);
-    // The files of dir alone (ending "\", as the walk spelled it), in enumeration order.
-    std::vector<ListedFile> ListDirectoryFiles(const std::string& dir);
+    // The files of dir alone (ending "\"; as the walk spells it and as it was enumerated),
+    // in enumeration order.
+    std::vector<ListedFile> ListDirectoryFiles(const std::string& dir,
+                                               const std::string& spelledDir);
     // FindPackageFiles over files listed before, with all its side effects, in their order.
     void SearchListedFiles(std::span<const ListedFile> files, const std::string& pattern,
                            SearchMode mode, bool bmpPanelFlag, bool noParse);
 
 private:
     struct Walk;
-    void Enter(const std::string& dir, Walk& walk);
+    // dir as the walk spells it; spelledDir the same directory as enumerated.
+    void Enter(const std::string& dir, const std::string& spelledDir, Walk& walk);
     void ExamineFile(const ListedFile& file, const Walk& walk);
     void ProbeCompression(const std::string& path, const std::string& f);
     void AppendByExtension(const ListedFile& file, const Walk& walk);

@@ -16,6 +16,7 @@ std::string_view DirectoryOf(std::string_view path, const std::string& f) {
 void ListingPackageSearch::Begin(const std::string& packageDir) {
     packageDir_ = packageDir;
     listing_ = walks_.ListPackageFiles(packageDir);
+    byLowerPath_.clear();
 }
 
 void ListingPackageSearch::Find(const std::string& pattern, SearchMode mode, bool bmpPanelFlag) {
@@ -33,15 +34,33 @@ void ListingPackageSearch::FileChanged(const std::string& lowerPath) {
         return;
     }
     const auto last = std::find_if_not(first, listing_.end(), inDirectory);
+    const std::string& spelled = first->spelledPath;
     std::vector<ListedFile> files =
-        walks_.ListDirectoryFiles(std::string(DirectoryOf(first->path, first->f)));
+        walks_.ListDirectoryFiles(std::string(DirectoryOf(first->path, first->f)),
+                                  spelled.substr(0, spelled.rfind('\\') + 1));
     const auto at = listing_.erase(first, last);
     listing_.insert(at, std::make_move_iterator(files.begin()),
                     std::make_move_iterator(files.end()));
+    byLowerPath_.clear();
 }
 
 void ListingPackageSearch::TreeChanged() {
     Begin(packageDir_);
+}
+
+} // namespace store
+
+namespace store {
+
+std::uint64_t ListingPackageSearch::FileLength(const std::string& lowerPath) {
+    if (byLowerPath_.empty()) {
+        for (std::size_t i = 0; i < listing_.size(); ++i) {
+            byLowerPath_.emplace(listing_[i].lowerPath, i);
+        }
+    }
+    const auto found = byLowerPath_.find(lowerPath);
+    return fileSystem_.FileLength(found != byLowerPath_.end() ? listing_[found->second].spelledPath
+                                                              : lowerPath);
 }
 
 } // namespace store

@@ -4,6 +4,7 @@
 #include "store/PackageSearch.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace store {
@@ -13,17 +14,23 @@ namespace store {
 // the whole tree when something else may have changed it.
 class ListingPackageSearch : public PackageSearch {
 public:
-    explicit ListingPackageSearch(DirectoryWalks& walks) : walks_(walks) {}
+    ListingPackageSearch(platform::FileSystem& fileSystem, DirectoryWalks& walks)
+        : fileSystem_(fileSystem), walks_(walks) {}
 
     void Begin(const std::string& packageDir) override;
     void Find(const std::string& pattern, SearchMode mode, bool bmpPanelFlag) override;
     void FileChanged(const std::string& lowerPath) override;
     void TreeChanged() override;
+    // Read through the spelling the listing met, which the file system finds at once.
+    std::uint64_t FileLength(const std::string& lowerPath) override;
 
 private:
+    platform::FileSystem& fileSystem_;
     DirectoryWalks& walks_;
     std::string packageDir_;
     std::vector<ListedFile> listing_;
+    // Listing entry by lower-case path; rebuilt after a change.
+    std::unordered_map<std::string, std::size_t> byLowerPath_;
 };
 
 } // namespace store

@@ -192,7 +192,7 @@ void PackageLoader::FillComponentLists() {
 
 std::uint64_t PackageLoader::LengthOf(const std::string& path) {
     try {
-        return p_.fileSystem.FileLength(path);
+        return p_.search.FileLength(path);
     } catch (const platform::FileError&) {
         // Gone since the search found it: it adds nothing.
         return 0;

@@ -2,6 +2,7 @@
 
 #include "store/DirectoryWalks.h"
 
+#include <cstdint>
 #include <string>
 
 namespace store {
@@ -19,6 +20,9 @@ public:
     virtual void FileChanged(const std::string& lowerPath) = 0;
     // Something outside the load may have changed anything in the package.
     virtual void TreeChanged() = 0;
+    // The length of a file of the package, given by its lower-case path; throws
+    // platform::FileError when it can't be read.
+    virtual std::uint64_t FileLength(const std::string& lowerPath) = 0;
 };
 
 } // namespace store

@@ -9,7 +9,7 @@ PackageStore::PackageStore(PackageStoreServices services)
       removal_(services.fileSystem, services.prompter, services.mainWindow, storeState_, walks_),
       queries_(services.fileSystem, services.prompter, services.mainWindow, locations_,
                storeState_),
-      search_(walks_),
+      search_(services.fileSystem, walks_),
       collector_(services.fileSystem, services.prompter, services.mainWindow, removal_, storeState_,
                  readerState_, packageState_, services.display, search_),
       loader_({services.fileSystem, services.prompter, services.mainWindow, services.display,

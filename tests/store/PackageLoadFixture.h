@@ -130,15 +130,20 @@ public:
 // The searches as the walks define them: every search walks the disk again.
 class WalkPerSearch : public store::PackageSearch {
 public:
-    explicit WalkPerSearch(store::DirectoryWalks& walks) : walks_(walks) {}
+    WalkPerSearch(platform::FileSystem& fileSystem, store::DirectoryWalks& walks)
+        : fileSystem_(fileSystem), walks_(walks) {}
     void Begin(const std::string& packageDir) override { dir_ = packageDir; }
     void Find(const std::string& pattern, store::SearchMode mode, bool bmpPanelFlag) override {
         walks_.FindPackageFiles(dir_, pattern, mode, bmpPanelFlag, false);
     }
     void FileChanged(const std::string&) override {}
     void TreeChanged() override {}
+    std::uint64_t FileLength(const std::string& lowerPath) override {
+        return fileSystem_.FileLength(lowerPath);
+    }
 
 private:
+    platform::FileSystem& fileSystem_;
     store::DirectoryWalks& walks_;
     std::string dir_;
 };
@@ -195,8 +200,8 @@ struct LoadRig {
     store::DirectoryWalks walks{fs, state, readers, compression, pictures, mainWindow};
     store::FileRemoval removal{fs, prompter, mainWindow, state, walks};
     store::StoreQueries queries{fs, prompter, mainWindow, locations, state};
-    store::ListingPackageSearch listingSearch{walks};
-    WalkPerSearch perSearch{walks};
+    store::ListingPackageSearch listingSearch{fs, walks};
+    WalkPerSearch perSearch{fs, walks};
     store::PackageSearch& search;
     store::ComponentCollector collector;
     store::PackageLoader loader;
