@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace transfers {
+
+// Restores a stored .bmp or .gau file that is kept compressed, in place; an ordinary file
+// stays as it is. Problems are reported by the restore itself.
+class CompressedFileRestore {
+public:
+    virtual ~CompressedFileRestore() = default;
+
+    virtual void Restore(const std::string& path) = 0;
+};
+
+// Used until the archives binding exists: no file is compressed, so nothing is restored.
+class CompressedFileRestoreStandIn : public CompressedFileRestore {
+public:
+    void Restore(const std::string&) override {}
+};
+
+} // namespace transfers

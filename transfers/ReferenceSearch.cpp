@@ -1,0 +1,99 @@
+#include "transfers/ReferenceSearch.h"
+
+#include "platform/Case.h"
+#include "store/PathHelpers.h"
+
+namespace transfers {
+
+namespace {
+
+constexpr std::string_view kPanelCfgTail = "\\panel\\panel.cfg";
+constexpr std::string_view kSoundCfgTail = "\\sound\\sound.cfg";
+constexpr const char* kUsedInCaption = " used in ...";
+
+} // namespace
+
+ReferenceSearch::ReferenceSearch(TransferServices services) : s_(services) {}
+
+std::shared_ptr<ConfigFileIndex> ReferenceSearch::IndexFor(const std::string& dir,
+                                                           const std::string& fileName) {
+    const int capacity = s_.packages.State().gMaxFiles;
+    if (batchDepth_ == 0) {
+        return std::make_shared<ConfigFileIndex>(s_.fileSystem, dir, fileName, capacity);
+    }
+    auto& index = batchIndexes_[{dir, fileName}];
+    if (!index) {
+        index = std::make_shared<ConfigFileIndex>(s_.fileSystem, dir, fileName, capacity);
+    }
+    return index;
+}
+
+ReferenceResult ReferenceSearch::FindReferences(const std::string& dir, const std::string& fileName,
+                                                const std::string& needle, bool listHits,
+                                                bool gaugeLinesOnly) {
+    ui::ProgressBar& bar = s_.prbProgress;
+    const bool ownsBar = !bar.Visible();
+    if (ownsBar) {
+        bar.SetVisible(true);
+    }
+
+    const std::shared_ptr<ConfigFileIndex> index = IndexFor(dir, fileName);
+    store::StoreState& state = s_.packages.State();
+    state.foundFileList.Reset(state.gMaxFiles);
+    for (const std::string& path : index->Found()) {
+        state.foundFileList.Append(path);
+    }
+    if (ownsBar) {
+        bar.SetRange(0, state.foundFileList.gFoundCount);
+    }
+
+    const std::string lowerNeedle = platform::LowerCase(needle);
+    ReferenceResult result;
+    result.complete = index->WalkComplete();
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < index->Readable(); ++i) {
+        if (!listHits && result.found) {
+            break;
+        }
+        const bool hit = gaugeLinesOnly ? index->HasGaugeHit(i, lowerNeedle)
+                                        : index->HasAliasHit(i, lowerNeedle);
+        if (!index->WasRead(i)) {
+            result.complete = false;
+        }
+        if (hit) {
+            result.found = true;
+            if (listHits) {
+                lines.push_back(ListLine(index->Found()[i], dir));
+            }
+        }
+        if (ownsBar) {
+            bar.SetValue(static_cast<int>(i) + 2);
+        }
+    }
+    if (!lines.empty()) {
+        s_.referenceList.ShowReferenceList(fileName.substr(0, 5) + kUsedInCaption, lines);
+    }
+    if (ownsBar) {
+        bar.SetVisible(false);
+    }
+    return result;
+}
+
+std::string ReferenceSearch::ListLine(const std::string& lowerPath, const std::string& dir) {
+    std::string item;
+    if (lowerPath.ends_with(kPanelCfgTail) || lowerPath.ends_with(kSoundCfgTail)) {
+        item = store::GetLastPathPart(lowerPath.substr(0, lowerPath.size() - kPanelCfgTail.size()),
+                                      false);
+    } else {
+        item = lowerPath.substr(std::min(platform::LowerCase(dir).size(), lowerPath.size()));
+    }
+    const std::string aircraftDir = s_.packages.GetLocations().gMSFSDir + "aircraft\\";
+    store::StoreQueries& queries = s_.packages.Queries();
+    if (queries.SubDirExists(aircraftDir, item) ||
+        queries.SubDirExists(aircraftDir, store::SpacesToUnderscores(item))) {
+        return "< " + store::UnderscoresToSpaces(item) + " >";
+    }
+    return item;
+}
+
+} // namespace transfers

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "transfers/ConfigFileIndex.h"
+#include "transfers/TransferServices.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace transfers {
+
+struct ReferenceResult {
+    // At least one file had a hit.
+    bool found = false;
+    // Every file that could hold a hit was looked at: no directory or file that could not be
+    // read, no limit reached. A hit is certain either way.
+    bool complete = true;
+};
+
+// Which aircraft use a package's panel or sound through an alias, and whether any panel
+// uses a gauge. Each search walks dir for the files named fileName and reads them up to
+// their first hit. Inside a batch, the walk and each file's read are made once for all the
+// batch's searches of the same directory and file name.
+class ReferenceSearch {
+public:
+    explicit ReferenceSearch(TransferServices services);
+
+    // needle: in gauge-lines-only mode a gauge key, found anywhere in a line that contains
+    // "gauge"; otherwise an alias target (package name + "\panel" or "\sound"), found at the
+    // end of a line after "=" or "\". listHits: every file with a hit is listed in the list
+    // window; otherwise the search stops at the first hit. Fills FoundFileList.
+    bool FindReferencesInFiles(const std::string& dir, const std::string& fileName,
+                               const std::string& needle, bool listHits, bool gaugeLinesOnly) {
+        return FindReferences(dir, fileName, needle, listHits, gaugeLinesOnly).found;
+    }
+    ReferenceResult FindReferences(const std::string& dir, const std::string& fileName,
+                                   const std::string& needle, bool listHits, bool gaugeLinesOnly);
+
+    // Open while a group of searches runs on files that do not change meanwhile; batches may
+    // nest, the outermost one ends the sharing.
+    class Batch {
+    public:
+        explicit Batch(ReferenceSearch& search) : search_(search) { ++search_.batchDepth_; }
+        ~Batch() {
+            if (--search_.batchDepth_ == 0) {
+                search_.batchIndexes_.clear();
+            }
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        ReferenceSearch& search_;
+    };
+
+private:
+    std::shared_ptr<ConfigFileIndex> IndexFor(const std::string& dir, const std::string& fileName);
+    // The list line of a file with a hit: its aircraft or package, marked when installed.
+    std::string ListLine(const std::string& lowerPath, const std::string& dir);
+
+    TransferServices s_;
+    int batchDepth_ = 0;
+    std::map<std::pair<std::string, std::string>, std::shared_ptr<ConfigFileIndex>> batchIndexes_;
+};
+
+} // namespace transfers

@@ -1,0 +1,34 @@
+#include "transfers/TransferTexts.h"
+
+namespace transfers {
+
+std::string TargetDirectoryProblemMessage(const std::string& dir) {
+    return "Either the directory " + dir +
+           " already exists or the target media is read only (i.e. CD ROM).";
+}
+
+std::string SharedFileCopyProblemMessage(const std::string& from, const std::string& to) {
+    return "There was a problem copying file " + from + " to " + to +
+           ".  The target media may be full or set to READ ONLY mode (i.e. CD ROM).";
+}
+
+namespace {
+constexpr const char* kPackageNotCopied = "  The package has not been copied.";
+}
+
+std::string PackageFileCopyProblemMessage(const std::string& from, const std::string& to) {
+    return SharedFileCopyProblemMessage(from, to) + kPackageNotCopied;
+}
+
+std::string PackageDirectoryProblemMessage(const std::string& dir) {
+    return "There was a problem creating directory " + dir +
+           ".  The target media may be full or set to READ ONLY mode (i.e. CD ROM)." +
+           kPackageNotCopied;
+}
+
+std::string GaugesKeptUncheckedMessage(const std::string& gaugesDir) {
+    return "Some gauges of this package were left in " + gaugesDir +
+           " because not every aircraft panel could be read to see whether it uses them.";
+}
+
+} // namespace transfers

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace transfers {
+
+// Follows the location directory (with its trailing "\").
+inline constexpr const char* kGaugesDirMissingMessage =
+    "gauges directory does not exist.  Please verify Flight Simulator directory location.";
+
+// "Either the directory <dir> already exists or the target media is read only (i.e. CD ROM)."
+std::string TargetDirectoryProblemMessage(const std::string& dir);
+
+// A file that could not be copied into a shared directory; the package stays as copied.
+std::string SharedFileCopyProblemMessage(const std::string& from, const std::string& to);
+
+// A file or directory of the new package that could not be made; the package was removed.
+std::string PackageFileCopyProblemMessage(const std::string& from, const std::string& to);
+std::string PackageDirectoryProblemMessage(const std::string& dir);
+
+// Gauges kept because not every installed panel could be checked for them; names the shared
+// gauges directory (with its trailing "\").
+std::string GaugesKeptUncheckedMessage(const std::string& gaugesDir);
+
+} // namespace transfers
