@@ -1,0 +1,28 @@
+#include "archives/CompressionTexts.h"
+
+namespace archives {
+
+std::string CompressionMarkerText(int packageSizeMb) {
+    return std::to_string(packageSizeMb) +
+           " Meg have been compressed.  All files with .bmp and .gau extentions have been "
+           "compressed by Stowhold Manager.  Please do not remove this file.\r\n";
+}
+
+std::string UnzipProblemMessage(const std::string& path, int code) {
+    return "There was a problem unzipping file " + path + ".  It may be corrupt. (code " +
+           std::to_string(code) + ")";
+}
+
+std::string ZipProblemMessage(const std::string& path, int code) {
+    return "There was a problem zipping file " + path + ". (code " + std::to_string(code) + ")";
+}
+
+std::string CompressionFailedFilesMessage(const std::vector<std::string>& failedFiles) {
+    std::string text = "These files were left as they were:";
+    for (const std::string& file : failedFiles) {
+        text += "\r\n" + file;
+    }
+    return text;
+}
+
+} // namespace archives

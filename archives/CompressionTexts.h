@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace archives {
+
+inline constexpr const char* kCompressionMarkerName = "SX_Compression.txt";
+
+// The one line of the compression marker, with its CR LF.
+std::string CompressionMarkerText(int packageSizeMb);
+
+// "There was a problem unzipping file <path>.  It may be corrupt. (code <n>)"
+std::string UnzipProblemMessage(const std::string& path, int code);
+// "There was a problem zipping file <path>. (code <n>)"
+std::string ZipProblemMessage(const std::string& path, int code);
+
+// What the compression commands say when files could not be compressed or restored.
+std::string CompressionFailedFilesMessage(const std::vector<std::string>& failedFiles);
+
+} // namespace archives
