@@ -1,0 +1,195 @@
+#include "tests/transfers/TransferFixture.h"
+
+namespace transferstest {
+namespace {
+
+using Shown = RecordingReferenceReport::Shown;
+
+class ReferenceSearchTest : public TransferFixture {
+protected:
+    transfers::ReferenceResult Gauge(const std::string& key, const std::string& dir = kAircraft) {
+        return transfers.References().FindReferences(dir, "panel.cfg", key, false, true);
+    }
+    bool ListUsers(const std::string& fileName, const std::string& needle,
+                   const std::string& dir = kAircraft) {
+        return transfers.FindReferencesInFiles(dir, fileName, needle, true, false);
+    }
+    std::vector<std::string> FoundList() {
+        const auto found = packages.State().foundFileList.gFoundFiles.Filled();
+        return {found.begin(), found.end()};
+    }
+
+    static constexpr const char* kAircraft = "c:\\msfs\\aircraft\\";
+};
+
+TEST_F(ReferenceSearchTest, NothingFoundLeavesTheListWindowAlone) {
+    drive.WriteFile("c:\\msfs\\aircraft\\b747\\panel\\other.cfg", "gauge00=abc!x\r\n");
+    EXPECT_FALSE(ListUsers("panel.cfg", "my package\\panel"));
+    EXPECT_FALSE(Gauge("abc").found);
+    EXPECT_TRUE(Gauge("abc").complete);
+    EXPECT_TRUE(report.shown.empty());
+    EXPECT_TRUE(FoundList().empty());
+}
+
+struct LineCase {
+    const char* name;
+    const char* line;
+    const char* needle;
+    bool gaugeLinesOnly;
+    bool hit;
+};
+
+class ReferenceLineTest : public ReferenceSearchTest,
+                          public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(ReferenceLineTest, DecidesWhetherALineIsAHit) {
+    const LineCase& c = GetParam();
+    drive.WriteFile("c:\\msfs\\aircraft\\b747\\panel\\panel.cfg",
+                    std::string("[Window00]\r\n") + c.line + "\r\n");
+    EXPECT_EQ(
+        transfers.FindReferencesInFiles(kAircraft, "panel.cfg", c.needle, false, c.gaugeLinesOnly),
+        c.hit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReferenceLineTest,
+    ::testing::Values(
+        LineCase{"GaugeKeyInAGaugeLine", "gauge05=Abc!Needle, 10,10", "abc", true, true},
+        LineCase{"KeyInsideALongerName", "gauge01=xabcx!dial, 1,1", "abc", true, true},
+        LineCase{"KeyWithoutGaugeWord", "item01=abc!Needle, 10,10", "abc", true, false},
+        LineCase{"EmptyKeyInAGaugeLine", "Gauge00=foo!bar", "", true, true},
+        LineCase{"EmptyKeyWithoutGaugeWord", "file=panel.bmp", "", true, false},
+        LineCase{"AliasInAnyCase", "ALIAS=My PACKAGE\\Panel", "my package\\panel", false, true},
+        LineCase{"AliasWithTrailingBlanks", "alias=My_Plane\\panel  ", "my_plane\\panel", false,
+                 true},
+        LineCase{"AliasBelowAFolder", "alias=aircraft\\my plane\\panel", "my plane\\panel", false,
+                 true},
+        LineCase{"AliasEndingInALongerName", "alias=learjet\\panel", "jet\\panel", false, false},
+        LineCase{"AliasFollowedByText", "alias=my plane\\panel.old", "my plane\\panel", false,
+                 false},
+        LineCase{"AliasWithoutAnythingBefore", "my plane\\panel", "my plane\\panel", false, false}),
+    [](const ::testing::TestParamInfo<LineCase>& row) { return std::string(row.param.name); });
+
+TEST_F(ReferenceSearchTest, ListsAircraftWithTheirInstalledMark) {
+    drive.WriteFile("c:\\msfs\\aircraft\\b747\\panel\\panel.cfg", "alias=base\\panel\r\n");
+    drive.WriteFile("c:\\msfs\\aircraft\\c172\\panel.alt\\panel.cfg", "alias=base\\panel\r\n");
+    drive.WriteFile("c:\\msfs\\aircraft\\My_Plane\\Panel\\panel.cfg", "Alias=Base\\Panel\r\n");
+    drive.WriteFile("c:\\msfs\\aircraft\\unused\\panel\\panel.cfg", "[Window00]\r\n");
+    // Gone from the simulator, so listed without mark.
+    drive.WriteFile("c:\\stowhold\\Jets\\Old One\\Panel\\panel.cfg", "alias=base\\panel\r\n");
+
+    ASSERT_TRUE(ListUsers("panel.cfg", "Base\\panel"));
+    ASSERT_TRUE(ListUsers("panel.cfg", "base\\panel", "c:\\stowhold\\"));
+
+    ASSERT_EQ(report.shown.size(), 2u);
+    EXPECT_EQ(report.shown[0].caption, "panel used in ...");
+    EXPECT_EQ(report.shown[0].lines,
+              (std::vector<std::string>{"< b747 >", "c172\\panel.alt\\panel.cfg", "< my plane >"}));
+    EXPECT_EQ(report.shown[1].lines, (std::vector<std::string>{"old one"}));
+}
+
+TEST_F(ReferenceSearchTest, CaptionTakesTheFileNamesFirstFiveCharacters) {
+    drive.WriteFile("c:\\msfs\\aircraft\\b747\\sound\\sound.cfg", "alias=base\\sound\r\n");
+    ASSERT_TRUE(ListUsers("sound.cfg", "base\\sound"));
+    ASSERT_EQ(report.shown.size(), 1u);
+    EXPECT_EQ(report.shown[0].caption, "sound used in ...");
+    EXPECT_EQ(report.shown[0].lines, (std::vector<std::string>{"< b747 >"}));
+}
+
+TEST_F(ReferenceSearchTest, FillsTheSharedResultListInWalkOrder) {
+    drive.WriteFile("c:\\msfs\\aircraft\\b\\panel\\panel.cfg", "gauge00=abc!x\r\n");
+    drive.WriteFile("c:\\msfs\\aircraft\\a\\PANEL\\Panel.cfg", "gauge00=abc!x\r\n");
+    drive.WriteFile("c:\\msfs\\aircraft\\panel.cfg", "[Window00]\r\n");
+    EXPECT_TRUE(Gauge("abc").found);
+    EXPECT_EQ(FoundList(), (std::vector<std::string>{"c:\\msfs\\aircraft\\panel.cfg",
+                                                     "c:\\msfs\\aircraft\\a\\panel\\panel.cfg",
+                                                     "c:\\msfs\\aircraft\\b\\panel\\panel.cfg"}));
+}
+
+TEST_F(ReferenceSearchTest, AYesNoTestStopsReadingAtTheFirstHit) {
+    drive.WriteFile("c:\\msfs\\aircraft\\a\\panel\\panel.cfg", "gauge00=abc!x\r\n");
+    drive.WriteFile("c:\\msfs\\aircraft\\b\\panel\\panel.cfg", "gauge00=abc!x\r\n");
+    EXPECT_TRUE(Gauge("abc").found);
+    EXPECT_EQ(fs.Calls(testsupport::FaultyOperation::Read), 1);
+}
+
+TEST_F(ReferenceSearchTest, OwnsTheProgressBarOnlyWhenItFindsItHidden) {
+    drive.WriteFile("c:\\msfs\\aircraft\\a\\panel\\panel.cfg", "[Window00]\r\n");
+    drive.WriteFile("c:\\msfs\\aircraft\\b\\panel\\panel.cfg", "[Window00]\r\n");
+    ui::ProgressBar& bar = mainForm.prbProgress;
+
+    Gauge("abc");
+    EXPECT_FALSE(bar.Visible());
+    EXPECT_EQ(bar.Max(), 3);
+    EXPECT_EQ(bar.Value(), 3);
+
+    bar.SetVisible(true);
+    bar.SetRange(0, 9);
+    bar.SetValue(4);
+    Gauge("abc");
+    EXPECT_TRUE(bar.Visible());
+    EXPECT_EQ(bar.Max(), 9);
+    EXPECT_EQ(bar.Value(), 4);
+}
+
+TEST_F(ReferenceSearchTest, ABatchWalksAndReadsOnceWithTheSameAnswers) {
+    drive.WriteFile("c:\\msfs\\aircraft\\a\\panel\\panel.cfg", "gauge00=one!x\r\n");
+    drive.WriteFile("c:\\msfs\\aircraft\\b\\panel\\panel.cfg", "gauge00=two!x\r\nbar=three\r\n");
+    drive.WriteFile("c:\\msfs\\aircraft\\c\\panel\\panel.cfg", "gauge00=xfourx!x\r\n");
+    const std::vector<std::string> keys{"one", "two", "three", "four", "five", ""};
+
+    std::vector<bool> single;
+    for (const std::string& key : keys) {
+        single.push_back(Gauge(key).found);
+    }
+    const int listings = fs.Calls(testsupport::FaultyOperation::List);
+    const int reads = fs.Calls(testsupport::FaultyOperation::Read);
+
+    std::vector<bool> batched;
+    {
+        transfers::ReferenceSearch::Batch batch(transfers.References());
+        for (const std::string& key : keys) {
+            batched.push_back(Gauge(key).found);
+        }
+    }
+    EXPECT_EQ(batched, single);
+    EXPECT_EQ(single, (std::vector<bool>{true, true, false, true, false, true}));
+    // aircraft\ and a, b, c with their panel directories.
+    EXPECT_EQ(fs.Calls(testsupport::FaultyOperation::List) - listings, 7);
+    EXPECT_EQ(fs.Calls(testsupport::FaultyOperation::Read) - reads, 3);
+}
+
+enum class Obstacle { UnreadablePanel, UnlistableDirectory, FileLimit };
+
+class IncompleteSearchTest : public ReferenceSearchTest,
+                             public ::testing::WithParamInterface<Obstacle> {};
+
+TEST_P(IncompleteSearchTest, AnUnusedAnswerIsIncompleteWhileAHitStaysCertain) {
+    drive.WriteFile("c:\\msfs\\aircraft\\a\\panel\\panel.cfg", "gauge00=abc!x\r\n");
+    drive.WriteFile("c:\\msfs\\aircraft\\b\\panel\\panel.cfg", "[Window00]\r\n");
+    drive.WriteFile("c:\\msfs\\aircraft\\c\\panel\\panel.cfg", "[Window00]\r\n");
+    switch (GetParam()) {
+    case Obstacle::UnreadablePanel:
+        fs.FailOn(testsupport::FaultyOperation::Read, "c:\\msfs\\aircraft\\b\\panel\\panel.cfg");
+        break;
+    case Obstacle::UnlistableDirectory:
+        fs.FailOn(testsupport::FaultyOperation::List, "c:\\msfs\\aircraft\\c\\panel\\");
+        break;
+    case Obstacle::FileLimit:
+        packages.State().gMaxFiles = 2;
+        break;
+    }
+    const transfers::ReferenceResult unused = Gauge("def");
+    EXPECT_FALSE(unused.found);
+    EXPECT_FALSE(unused.complete);
+    EXPECT_TRUE(Gauge("abc").found);
+    // Nothing is listed from a file it could not read.
+    EXPECT_FALSE(ListUsers("panel.cfg", "x\\panel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, IncompleteSearchTest,
+                         ::testing::Values(Obstacle::UnreadablePanel, Obstacle::UnlistableDirectory,
+                                           Obstacle::FileLimit));
+
+} // namespace
+} // namespace transferstest
