@@ -17,13 +17,18 @@ void ListingPackageSearch::Begin(const std::string& packageDir) {
     packageDir_ = packageDir;
     listing_ = walks_.ListPackageFiles(packageDir);
     byLowerPath_.clear();
+    stale_ = false;
 }
 
 void ListingPackageSearch::Find(const std::string& pattern, SearchMode mode, bool bmpPanelFlag) {
+    Refresh();
     walks_.SearchListedFiles(listing_, pattern, mode, bmpPanelFlag, false);
 }
 
 void ListingPackageSearch::FileChanged(const std::string& lowerPath) {
+    if (stale_) {
+        return;
+    }
     const std::string_view lowerDir(lowerPath.data(), lowerPath.rfind('\\') + 1);
     auto inDirectory = [lowerDir](const ListedFile& file) {
         return DirectoryOf(file.lowerPath, file.f) == lowerDir;
@@ -45,14 +50,11 @@ void ListingPackageSearch::FileChanged(const std::string& lowerPath) {
 }
 
 void ListingPackageSearch::TreeChanged() {
-    Begin(packageDir_);
+    stale_ = true;
 }
 
-} // namespace store
-
-namespace store {
-
 std::uint64_t ListingPackageSearch::FileLength(const std::string& lowerPath) {
+    Refresh();
     if (byLowerPath_.empty()) {
         for (std::size_t i = 0; i < listing_.size(); ++i) {
             byLowerPath_.emplace(listing_[i].lowerPath, i);
@@ -61,6 +63,12 @@ std::uint64_t ListingPackageSearch::FileLength(const std::string& lowerPath) {
     const auto found = byLowerPath_.find(lowerPath);
     return fileSystem_.FileLength(found != byLowerPath_.end() ? listing_[found->second].spelledPath
                                                               : lowerPath);
+}
+
+void ListingPackageSearch::Refresh() {
+    if (stale_) {
+        Begin(packageDir_);
+    }
 }
 
 } // namespace store

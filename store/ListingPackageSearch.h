@@ -11,7 +11,8 @@ namespace store {
 
 // Walks the package once per load and runs every search over that listing. The listing is
 // kept as the disk is: a directory is read again when the load changes a file in it, and
-// the whole tree when something else may have changed it.
+// the whole tree, at the next search, once something else may have changed it (the user,
+// while a message was shown; the configuration reduction).
 class ListingPackageSearch : public PackageSearch {
 public:
     ListingPackageSearch(platform::FileSystem& fileSystem, DirectoryWalks& walks)
@@ -25,12 +26,15 @@ public:
     std::uint64_t FileLength(const std::string& lowerPath) override;
 
 private:
+    void Refresh();
+
     platform::FileSystem& fileSystem_;
     DirectoryWalks& walks_;
     std::string packageDir_;
     std::vector<ListedFile> listing_;
     // Listing entry by lower-case path; rebuilt after a change.
     std::unordered_map<std::string, std::size_t> byLowerPath_;
+    bool stale_ = false;
 };
 
 } // namespace store

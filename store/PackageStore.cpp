@@ -6,14 +6,13 @@ PackageStore::PackageStore(PackageStoreServices services)
     : readers_(services.fileSystem, readerState_),
       walks_(services.fileSystem, storeState_, readers_, services.compressionTest,
              services.pictureTest, services.mainWindow),
-      removal_(services.fileSystem, services.prompter, services.mainWindow, storeState_, walks_),
-      queries_(services.fileSystem, services.prompter, services.mainWindow, locations_,
-               storeState_),
-      search_(services.fileSystem, walks_),
-      collector_(services.fileSystem, services.prompter, services.mainWindow, removal_, storeState_,
+      search_(services.fileSystem, walks_), prompter_(services.prompter, search_),
+      removal_(services.fileSystem, prompter_, services.mainWindow, storeState_, walks_),
+      queries_(services.fileSystem, prompter_, services.mainWindow, locations_, storeState_),
+      collector_(services.fileSystem, prompter_, services.mainWindow, removal_, storeState_,
                  readerState_, packageState_, services.display, search_),
-      loader_({services.fileSystem, services.prompter, services.mainWindow, services.display,
-               locations_, storeState_, readerState_, packageState_, search_, collector_, queries_,
+      loader_({services.fileSystem, prompter_, services.mainWindow, services.display, locations_,
+               storeState_, readerState_, packageState_, search_, collector_, queries_,
                services.pictureTest, services.reduction}) {}
 
 } // namespace store

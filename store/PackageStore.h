@@ -15,6 +15,7 @@
 #include "store/PackageState.h"
 #include "store/PictureTest.h"
 #include "store/ReaderState.h"
+#include "store/SearchAwarePrompter.h"
 #include "store/StoreQueries.h"
 #include "store/StoreState.h"
 #include "ui/Prompter.h"
@@ -63,9 +64,10 @@ private:
     PackageState packageState_;
     PackageConfigReaders readers_;
     DirectoryWalks walks_;
+    ListingPackageSearch search_;
+    SearchAwarePrompter prompter_;
     FileRemoval removal_;
     StoreQueries queries_;
-    ListingPackageSearch search_;
     ComponentCollector collector_;
     PackageLoader loader_;
 };

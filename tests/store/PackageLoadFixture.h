@@ -4,6 +4,7 @@
 #include "store/ListingPackageSearch.h"
 #include "store/PackageConfigReaders.h"
 #include "store/PackageLoader.h"
+#include "store/SearchAwarePrompter.h"
 #include "tests/store/StoreFixture.h"
 
 #include <array>
@@ -157,9 +158,9 @@ struct LoadRig {
         : fs(fileSystem), prompter(prompterOfTest),
           search(kind == SearchKind::OneListing ? static_cast<store::PackageSearch&>(listingSearch)
                                                 : static_cast<store::PackageSearch&>(perSearch)),
-          collector(fileSystem, prompterOfTest, mainWindow, removal, state, readerState, package,
+          collector(fileSystem, awarePrompter, mainWindow, removal, state, readerState, package,
                     display, search),
-          loader({fileSystem, prompterOfTest, mainWindow, display, locations, state, readerState,
+          loader({fileSystem, awarePrompter, mainWindow, display, locations, state, readerState,
                   package, search, collector, queries, pictures, reduction}) {
         locations.gStagingDir = "c:\\staging\\";
         locations.gStowholdDir = "c:\\stowhold\\";
@@ -198,11 +199,12 @@ struct LoadRig {
     FakeMainWindow mainWindow;
     RecordingReduction reduction;
     store::DirectoryWalks walks{fs, state, readers, compression, pictures, mainWindow};
-    store::FileRemoval removal{fs, prompter, mainWindow, state, walks};
-    store::StoreQueries queries{fs, prompter, mainWindow, locations, state};
     store::ListingPackageSearch listingSearch{fs, walks};
     WalkPerSearch perSearch{fs, walks};
     store::PackageSearch& search;
+    store::SearchAwarePrompter awarePrompter{prompter, search};
+    store::FileRemoval removal{fs, awarePrompter, mainWindow, state, walks};
+    store::StoreQueries queries{fs, awarePrompter, mainWindow, locations, state};
     store::ComponentCollector collector;
     store::PackageLoader loader;
 };
