@@ -49,16 +49,12 @@ MemberPath MapMemberName(const std::string& name) {
         while (end < name.size() && !IsSeparator(name[end])) {
             ++end;
         }
-        std::string_view part(name.data() + start, end - start);
-        if (first && IsDrive(part)) {
-            member.partsDropped = true;
-        } else if (part.size() > 2 && first && IsDrive(part.substr(0, 2))) {
-            // "C:x" names x relative to the drive's current directory.
-            member.partsDropped = true;
-            part.remove_prefix(2);
-        }
+        const std::string_view part(name.data() + start, end - start);
+        const bool drive = first && IsDrive(part);
         first = false;
-        if (part == "..") {
+        if (drive) {
+            member.partsDropped = true;
+        } else if (part == "..") {
             member.partsDropped = true;
         } else if (!part.empty() && part != ".") {
             std::string cleaned = Cleaned(part);

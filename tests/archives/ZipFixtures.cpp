@@ -1,0 +1,144 @@
+#include "tests/archives/ZipFixtures.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/stat.h>
+
+namespace archivestest {
+
+namespace {
+
+void AddMembers(zip_t* zip, const std::vector<FixtureMember>& members) {
+    for (const FixtureMember& member : members) {
+        zip_int64_t index = -1;
+        const zip_flags_t encoding = member.cp437 ? ZIP_FL_ENC_CP437 : ZIP_FL_ENC_UTF_8;
+        if (member.directory) {
+            index = zip_dir_add(zip, member.name.c_str(), encoding);
+        } else {
+            zip_source_t* source =
+                zip_source_buffer(zip, member.bytes.data(), member.bytes.size(), 0);
+            index = zip_file_add(zip, member.name.c_str(), source, encoding | ZIP_FL_OVERWRITE);
+        }
+        ASSERT_GE(index, 0) << zip_strerror(zip);
+        const auto at = static_cast<zip_uint64_t>(index);
+        if (!member.directory) {
+            ASSERT_EQ(zip_set_file_compression(zip, at, member.method, 0), 0);
+        }
+        if (member.password) {
+            ASSERT_EQ(
+                zip_file_set_encryption(zip, at, ZIP_EM_TRAD_PKWARE, member.password->c_str()), 0)
+                << zip_strerror(zip);
+        }
+        if (member.link) {
+            ASSERT_EQ(zip_file_set_external_attributes(zip, at, 0, ZIP_OPSYS_UNIX,
+                                                       (S_IFLNK | 0777u) << 16),
+                      0);
+        }
+    }
+}
+
+} // namespace
+
+void WriteZip(const std::filesystem::path& host, const std::vector<FixtureMember>& members) {
+    std::filesystem::create_directories(host.parent_path());
+    int error = 0;
+    zip_t* zip = zip_open(host.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(zip, nullptr);
+    AddMembers(zip, members);
+    ASSERT_EQ(zip_close(zip), 0) << zip_strerror(zip);
+}
+
+std::string ZipBytes(const std::vector<FixtureMember>& members) {
+    zip_source_t* backing = zip_source_buffer_create(nullptr, 0, 0, nullptr);
+    zip_t* zip = zip_open_from_source(backing, ZIP_TRUNCATE, nullptr);
+    zip_source_keep(backing);
+    AddMembers(zip, members);
+    EXPECT_EQ(zip_close(zip), 0);
+    zip_stat_t stat;
+    zip_source_stat(backing, &stat);
+    std::string bytes(static_cast<std::size_t>(stat.size), '\0');
+    zip_source_open(backing);
+    zip_source_read(backing, bytes.data(), stat.size);
+    zip_source_close(backing);
+    zip_source_free(backing);
+    return bytes;
+}
+
+std::vector<ReadMember> ReadZip(const std::string& archiveBytes, std::string* comment) {
+    std::vector<ReadMember> members;
+    zip_source_t* source =
+        zip_source_buffer_create(archiveBytes.data(), archiveBytes.size(), 0, nullptr);
+    zip_t* zip = zip_open_from_source(source, ZIP_RDONLY, nullptr);
+    if (zip == nullptr) {
+        zip_source_free(source);
+        return members;
+    }
+    if (comment != nullptr) {
+        int length = 0;
+        const char* text = zip_get_archive_comment(zip, &length, 0);
+        *comment =
+            text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(length));
+    }
+    for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
+        zip_stat_t stat;
+        zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &stat);
+        ReadMember member{stat.name, stat.comp_method, stat.encryption_method, {}};
+        zip_file_t* file = zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
+        if (file != nullptr) {
+            member.bytes.resize(static_cast<std::size_t>(stat.size));
+            zip_fread(file, member.bytes.data(), stat.size);
+            zip_fclose(file);
+        }
+        members.push_back(std::move(member));
+    }
+    zip_discard(zip);
+    return members;
+}
+
+std::string WithMethod(std::string archiveBytes, std::uint16_t method) {
+    const auto put = [&](std::size_t at) {
+        archiveBytes[at] = static_cast<char>(method & 0xff);
+        archiveBytes[at + 1] = static_cast<char>(method >> 8);
+    };
+    for (std::size_t at = 0; at + 4 <= archiveBytes.size(); ++at) {
+        const std::string_view signature(archiveBytes.data() + at, 4);
+        if (signature == std::string_view("PK\x03\x04", 4)) {
+            put(at + 8);
+        } else if (signature == std::string_view("PK\x01\x02", 4)) {
+            put(at + 10);
+        }
+    }
+    return archiveBytes;
+}
+
+std::string WithDamagedData(std::string archiveBytes) {
+    const auto u16 = [&](std::size_t at) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(archiveBytes[at]) |
+                                        (static_cast<unsigned char>(archiveBytes[at + 1]) << 8));
+    };
+    const std::size_t data = 30 + u16(26) + u16(28);
+    archiveBytes[data + 2] = static_cast<char>(archiveBytes[data + 2] ^ 0x55);
+    return archiveBytes;
+}
+
+std::string BitmapLike(std::size_t bytes, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string out;
+    out.reserve(bytes);
+    const char palette[] = {'\x10', '\x20', '\x7f', '\xc0', '\xff', '\x33'};
+    while (out.size() < bytes) {
+        const std::size_t run = 4 + random() % 60;
+        const char colour = palette[random() % sizeof palette];
+        for (std::size_t i = 0; i < run && out.size() < bytes; ++i) {
+            out.push_back(random() % 23 == 0 ? static_cast<char>(random()) : colour);
+        }
+    }
+    return out;
+}
+
+bool RunShell(const std::string& command) {
+    return std::system(command.c_str()) == 0;
+}
+
+} // namespace archivestest

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+#include <zip.h>
+
+namespace archivestest {
+
+// One member of an archive made for a test: Member("a.bmp", bytes).Stored().
+struct FixtureMember {
+    std::string name;
+    std::string bytes;
+    std::int32_t method = ZIP_CM_DEFLATE;
+    // Traditional encryption with this password.
+    std::optional<std::string> password;
+    // A symbolic link whose target is bytes.
+    bool link = false;
+    // The name's bytes are CP437, not UTF-8.
+    bool cp437 = false;
+    bool directory = false;
+
+    FixtureMember(std::string memberName, std::string content = {})
+        : name(std::move(memberName)), bytes(std::move(content)) {}
+    FixtureMember& Stored() {
+        method = ZIP_CM_STORE;
+        return *this;
+    }
+    FixtureMember& Encrypted(std::string with) {
+        password = std::move(with);
+        return *this;
+    }
+    FixtureMember& Link() {
+        link = true;
+        return Stored();
+    }
+    FixtureMember& Cp437() {
+        cp437 = true;
+        return *this;
+    }
+    FixtureMember& Directory() {
+        directory = true;
+        return *this;
+    }
+};
+
+// Writes an archive with these members at the host path.
+void WriteZip(const std::filesystem::path& host, const std::vector<FixtureMember>& members);
+
+// The archive's bytes, made in memory.
+std::string ZipBytes(const std::vector<FixtureMember>& members);
+
+// What an archive holds, as libzip reads it.
+struct ReadMember {
+    std::string name;
+    std::int32_t method = 0;
+    std::uint16_t encryption = 0;
+    std::string bytes;
+};
+std::vector<ReadMember> ReadZip(const std::string& archiveBytes, std::string* comment = nullptr);
+
+// Replaces the compression method of every member, in the local and the central headers.
+std::string WithMethod(std::string archiveBytes, std::uint16_t method);
+// Flips one byte of the first member's stored data.
+std::string WithDamagedData(std::string archiveBytes);
+
+// Bitmap-like content: rows of a few colours with some noise, as panel bitmaps are.
+std::string BitmapLike(std::size_t bytes, unsigned seed);
+
+// Runs a command in a shell; true when it ended with 0.
+bool RunShell(const std::string& command);
+
+} // namespace archivestest
