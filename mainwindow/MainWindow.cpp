@@ -15,6 +15,7 @@ int Twips(float value) {
 MainWindow::MainWindow(MainWindowServices services) : s_(services) {
     WireEvents();
     WireCommandsNotBuiltYet();
+    packageLists_.WireMainWindow();
 }
 
 void MainWindow::WireEvents() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/MainWindowServices.h"
+#include "mainwindow/PackageLists.h"
 #include "mainwindow/frmStowhold.h"
 #include "settings/MainWindowGeometry.h"
 #include "store/MainWindowLink.h"
@@ -22,6 +23,8 @@ public:
     explicit MainWindow(MainWindowServices services);
 
     frmStowhold& Form() { return form_; }
+    // The list window with its lists.
+    PackageLists& Lists() { return packageLists_; }
 
     // The start-up sequence run by the window's Load, and the saving run by its Unload.
     std::function<void()> OnLoad;
@@ -99,6 +102,7 @@ private:
 
     MainWindowServices s_;
     frmStowhold form_;
+    PackageLists packageLists_{*this, s_};
 };
 
 inline constexpr const char* kNotAvailableYetMessage = "This command is not available yet.";

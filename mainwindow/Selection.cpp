@@ -64,12 +64,11 @@ void MainWindow::cboPackageCategory_Click() {
         if (!HeaderShows(kStagingHeader)) {
             s_.packages.ResetPackageDisplay();
         }
-        return;
-    }
-    if (!gSuppressPackageSelect) {
+    } else if (!gSuppressPackageSelect) {
         packages.SetListIndex(remembered >= 0 && remembered < packages.ListCount() ? remembered
                                                                                    : 0);
     }
+    packageLists_.FollowCategorySelection();
 }
 
 void MainWindow::cboPackageName_Click() {

@@ -1,0 +1,50 @@
+#include "mainwindow/ViewTexts.h"
+#include "tests/app/PackageListTestFixture.h"
+
+namespace apptest {
+namespace {
+
+class PackageListLaunchTest : public PackageListFixture {
+protected:
+    PackageListLaunchTest() {
+        MakePackage("A", "One");
+        drive.WriteFile("c:\\stage\\notes.txt", "n");
+    }
+
+    void GoToStaging() {
+        Main().cmdGoToStaging.Click();
+        ASSERT_EQ(Main().lblHeader.Caption(), mainwindow::kStagingHeader);
+    }
+};
+
+TEST_F(PackageListLaunchTest, TheAllAndInstalledListsSwitchToTheStowholdViewFirst) {
+    StartProgram();
+    for (ui::MenuItem* item : {&Main().mnuListAllPackages, &Main().mnuListInstalledPackages}) {
+        GoToStaging();
+        item->Click();
+        EXPECT_EQ(Main().lblHeader.Caption(), mainwindow::kStowholdHeader) << item->Name();
+        EXPECT_EQ(ShownDocument(), "readme.txt") << item->Name();
+        EXPECT_TRUE(Window().Visible()) << item->Name();
+    }
+}
+
+TEST_F(PackageListLaunchTest, TheListWithoutImagesAndTheCategoriesOpenInTheStagingView) {
+    StartProgram();
+    GoToStaging();
+    Main().mnuListPackagesNoImages.Click();
+    EXPECT_EQ(Window().Caption(), "Packages with no Images");
+    Main().cmdPackageCategories.Click();
+    EXPECT_EQ(Window().Caption(), "Package Categories");
+    EXPECT_EQ(Main().lblHeader.Caption(), mainwindow::kStagingHeader);
+    EXPECT_EQ(ShownDocument(), "notes.txt");
+}
+
+TEST_F(PackageListLaunchTest, ThePackageButtonListsNothingInTheStagingView) {
+    StartProgram();
+    GoToStaging();
+    Main().cmdPackageNames.Click();
+    EXPECT_FALSE(Window().IsLoaded());
+}
+
+} // namespace
+} // namespace apptest
