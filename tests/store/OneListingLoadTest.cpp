@@ -1,3 +1,4 @@
+#include "store/GeneralDate.h"
 #include "tests/store/PackageLoadFixture.h"
 #include "tests/store/RealisticPackage.h"
 
@@ -19,11 +20,39 @@ Names HostTree(const testsupport::TempDrive& drive) {
     return tree;
 }
 
+// The script's answers, and what the user does while a message is shown.
+class UserAtWork : public ui::Prompter {
+public:
+    explicit UserAtWork(ui::Prompter& script) : script_(script) {}
+    std::function<void()> whileShown;
+
+    ui::MsgAnswer MsgBox(const std::string& text, ui::MsgButtons buttons,
+                         ui::MsgIcon icon) override {
+        if (whileShown) {
+            std::exchange(whileShown, nullptr)();
+        }
+        return script_.MsgBox(text, buttons, icon);
+    }
+    std::optional<std::string> InputBox(const std::string& prompt, const std::string& text,
+                                        bool masked) override {
+        return script_.InputBox(prompt, text, masked);
+    }
+    std::optional<std::string> ChooseOpenFile(const std::string& title, const std::string& filter,
+                                              const std::string& directory,
+                                              const std::string& extension) override {
+        return script_.ChooseOpenFile(title, filter, directory, extension);
+    }
+
+private:
+    ui::Prompter& script_;
+};
+
 // One drive and one loader with its own script; the same tree is written to each.
 struct Side {
-    explicit Side(SearchKind kind) : rig(drive.Fs(), prompter, kind) {}
+    explicit Side(SearchKind kind) : rig(drive.Fs(), user, kind) {}
     testsupport::TempDrive drive;
     testsupport::ScriptedPrompter prompter;
+    UserAtWork user{prompter};
     LoadRig rig;
 };
 
@@ -106,6 +135,30 @@ TEST_F(OneListingLoadTest, StagingWithDuplicatesAndAReductionThatDeletesAFolder)
               (Names{"c:\\staging\\copy\\docs\\manual.htm", "c:\\staging\\readme(1).txt",
                      "c:\\staging\\copy\\readme.txt", "c:\\staging\\readme(2).txt"}));
     EXPECT_FALSE(listing.drive.Fs().Exists("c:\\staging\\extra"));
+}
+
+TEST_F(OneListingLoadTest, FilesChangedWhileAQuestionIsShownAreSeenAfterIt) {
+    ForBoth([](Side& side) {
+        side.drive.WriteFile("c:\\staging\\a\\engine.wav", "short");
+        side.drive.WriteFile("c:\\staging\\b\\engine.wav", "longer");
+        side.drive.WriteFile("c:\\staging\\extra\\old.txt", "x");
+        testsupport::TempDrive& drive = side.drive;
+        side.user.whileShown = [&drive] {
+            std::filesystem::remove(drive.HostPath("c:\\staging\\extra\\old.txt"));
+            drive.WriteFile("c:\\staging\\extra\\new.txt", "x");
+        };
+        const std::string first = "c:\\staging\\a\\engine.wav";
+        const std::string second = "c:\\staging\\b\\engine.wav";
+        platform::FileSystem& fs = drive.Fs();
+        side.prompter.ExpectMessage(
+            store::DuplicateQuestion(first, 5, store::GeneralDateText(fs.GetModifiedTime(first)),
+                                     second, 6, store::GeneralDateText(fs.GetModifiedTime(second))),
+            ui::MsgButtons::YesNo, ui::MsgIcon::None, ui::MsgAnswer::Yes);
+    });
+    ForBoth([](Side& side) { side.rig.LoadStaging(); });
+
+    ExpectSameOutcome();
+    EXPECT_EQ(listing.rig.Column(store::kDocumentation), Names{"c:\\staging\\extra\\new.txt"});
 }
 
 TEST_F(OneListingLoadTest, AStoredPackageBeyondTheFileLimit) {
