@@ -96,7 +96,7 @@ ComponentCollector::FileFacts ComponentCollector::FactsOf(const std::string& pat
             std::chrono::floor<std::chrono::seconds>(fileSystem_.GetModifiedTime(path));
         facts.exists = true;
     } catch (const platform::FileError&) {
-        facts.exists = false;
+        return {};
     }
     return facts;
 }

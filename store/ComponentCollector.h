@@ -10,6 +10,7 @@
 #include "store/StoreState.h"
 #include "ui/Prompter.h"
 
+#include <cstdint>
 #include <string>
 
 namespace store {

@@ -15,6 +15,7 @@
 #include "ui/Prompter.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace store {

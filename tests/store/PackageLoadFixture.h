@@ -70,9 +70,14 @@ public:
     explicit DisplayingPictureTest(store::PackageDisplay& display) : display_(display) {}
     std::vector<std::string> loaded;
     std::set<std::string> rejected;
+    // Runs at the next load of a picture, as another program would act meanwhile.
+    std::function<void()> meanwhile;
 
     bool LoadImageBoxPicture(const std::string& path) override {
         loaded.push_back(path);
+        if (meanwhile) {
+            std::exchange(meanwhile, nullptr)();
+        }
         if (rejected.count(path.substr(path.rfind('\\') + 1)) > 0) {
             return false;
         }

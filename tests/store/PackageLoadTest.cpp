@@ -1,5 +1,7 @@
 #include "tests/store/PackageLoadFixture.h"
 
+#include <filesystem>
+
 namespace storetest {
 namespace {
 
@@ -70,6 +72,17 @@ TEST_F(PackageLoadTest, AFirstPictureThatDoesNotDecodeShowsThePlaceholderUnderIt
     EXPECT_EQ(rig.display.toolTip, "broken.jpg");
     EXPECT_EQ(rig.package.gCurrentImage, 1);
     EXPECT_TRUE(rig.display.tabs[store::kImages]);
+}
+
+TEST_F(PackageLoadTest, AFileThatVanishesBeforeItsLengthIsReadCountsNothing) {
+    WriteSized(kPackage + "images\\a.jpg", 1000);
+    WriteSized(kPackage + "docs\\big.txt", 2'000'000);
+    rig.pictures.meanwhile = [this] {
+        std::filesystem::remove(drive.HostPath(kPackage + "docs\\big.txt"));
+    };
+    rig.LoadStowhold(kPackage);
+    EXPECT_EQ(rig.display.Label(PackageLabel::lblPackageSize), "0 Meg");
+    EXPECT_EQ(rig.display.lists[store::kDocumentation], std::vector<std::string>{"big.txt"});
 }
 
 TEST_F(PackageLoadTest, TheExecutableNoticeComesOnceAndOnlyForStaging) {
