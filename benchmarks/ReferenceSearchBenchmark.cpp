@@ -1,0 +1,203 @@
+// Deciding which of a package's 50 gauges no installed panel uses, as an uninstall does, on a
+// generated simulator of 300 aircraft folders (90,000 files, 400 panel.cfg files) and 2,000
+// gauges; against one walk of the aircraft tree plus one read of every panel.cfg in it.
+
+#include "platform/FileSystem.h"
+#include "store/PackageStore.h"
+#include "store/PathHelpers.h"
+#include "tests/support/TempDrive.h"
+#include "transfers/GaugeNames.h"
+#include "transfers/PackageTransfers.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kAircraft = 300;
+constexpr int kFilesPerAircraft = 300;
+constexpr int kAircraftWithSecondPanel = 100;
+constexpr int kGauges = 2000;
+constexpr int kUsedGauges = 1500; // the panels name only the first ones
+constexpr int kGaugeLinesPerPanel = 80;
+constexpr int kPackageGauges = 50;
+constexpr const char* kAircraftDir = "c:\\msfs\\aircraft\\";
+
+std::string Numbered(const char* prefix, int n, const char* suffix) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%s%04d%s", prefix, n, suffix);
+    return name;
+}
+
+class QuietDisplay : public store::PackageDisplay {
+public:
+    void ClearComponentList(int) override {}
+    void AddComponentListItem(int, const std::string&) override {}
+    int ComponentListCount(int) override { return 0; }
+    void SetComponentTabEnabled(int, bool) override {}
+    void ShowImageBoxPicture(const ui::Picture&) override {}
+    void ShowPlaceholderPicture() override {}
+    void SetImageBoxToolTip(const std::string&) override {}
+    void SetPictureButtonEnabled(store::PictureButton, bool) override {}
+    void SetLabelCaption(store::PackageLabel, const std::string&) override {}
+    void SetWindowCaption(const std::string&) override {}
+    void SetToolbarButtonEnabled(const std::string&, bool) override {}
+};
+
+class RefusingPrompter : public ui::Prompter {
+public:
+    ui::MsgAnswer MsgBox(const std::string& text, ui::MsgButtons, ui::MsgIcon) override {
+        throw std::logic_error("unexpected message: " + text);
+    }
+    std::optional<std::string> InputBox(const std::string&, const std::string&, bool) override {
+        throw std::logic_error("unexpected input box");
+    }
+    std::optional<std::string> ChooseOpenFile(const std::string&, const std::string&,
+                                              const std::string&, const std::string&) override {
+        throw std::logic_error("unexpected file dialog");
+    }
+};
+
+class StowholdView : public store::MainWindowLink {
+public:
+    bool StagingViewShown() override { return false; }
+    std::vector<std::string> CategoryListEntries() override { return {"jets"}; }
+    void EndProgram() override { throw std::logic_error("the program ended"); }
+};
+
+class NoList : public transfers::ReferenceReport {
+public:
+    void ShowReferenceList(const std::string&, const std::vector<std::string>&) override {
+        throw std::logic_error("a gauge search lists nothing");
+    }
+};
+
+class MainForm : public ui::Form {
+public:
+    MainForm() : Form("frmStowhold", ui::BorderStyle::Sizable, {9000, 6000}) {}
+    ui::ProgressBar prbProgress{*this, "prbProgress", {7320, 120, 1335, 255}};
+};
+
+void Write(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string PanelCfg(std::mt19937& random) {
+    std::uniform_int_distribution<int> gauge(0, kUsedGauges - 1);
+    std::string text = "[Window Titles]\r\nWindow00=Main Panel\r\n\r\n[Window00]\r\n"
+                       "file=panel.bmp\r\nsize_mm=1024\r\n";
+    for (int line = 0; line < kGaugeLinesPerPanel; ++line) {
+        text += Numbered("gauge", line, "=") + Numbered("g", gauge(random), "!Needle, 10,20\r\n");
+    }
+    return text;
+}
+
+// The generated simulator and one session's store and transfers over it.
+struct Simulator {
+    Simulator() {
+        std::mt19937 random(1);
+        for (int a = 0; a < kAircraft; ++a) {
+            const std::filesystem::path dir = drive.HostPath(Numbered(kAircraftDir, a, ""));
+            int files = 0;
+            Write(dir / "aircraft.cfg", "[fltsim.0]\r\ntitle=Generated\r\n"), ++files;
+            Write(dir / "panel" / "panel.cfg", PanelCfg(random)), ++files;
+            if (a < kAircraftWithSecondPanel) {
+                Write(dir / "panel.alt" / "panel.cfg", PanelCfg(random)), ++files;
+            }
+            Write(dir / "sound" / "sound.cfg", "[fltsim]\r\n"), ++files;
+            Write(dir / "model" / "generated.mdl", "mdl"), ++files;
+            for (int t = 0; files < kFilesPerAircraft; ++t, ++files) {
+                Write(dir / "texture" / Numbered("t", t, ".bmp"), "bmp");
+            }
+        }
+        for (int g = 0; g < kGauges; ++g) {
+            Write(drive.HostPath(Numbered("c:\\msfs\\gauges\\g", g, ".gau")), "gau");
+        }
+        store::Locations& locations = packages.GetLocations();
+        locations.gStagingDir = "c:\\staging\\";
+        locations.gStowholdDir = "c:\\stowhold\\";
+        locations.gMSFSDir = "c:\\msfs\\";
+        // Half of the package's gauges are named by installed panels, half are not.
+        store::SlotList& gauges = packages.Package().gComponentFiles[store::kGauges];
+        gauges.Reset(packages.State().gMaxFiles);
+        for (int i = 0; i < kPackageGauges; ++i) {
+            const int g = i % 2 == 0 ? i * 20 : kUsedGauges + i * 10;
+            gauges.Set(i + 1, Numbered("c:\\stowhold\\jets\\pkg\\gauges\\g", g, ".gau"));
+        }
+    }
+
+    testsupport::TempDrive drive;
+    RefusingPrompter prompter;
+    StowholdView mainWindow;
+    QuietDisplay display;
+    store::CompressionTestStandIn compressionTest;
+    store::PictureTestStandIn pictureTest;
+    store::ConfigReductionStandIn reduction;
+    store::PackageStore packages{
+        {drive.Fs(), prompter, mainWindow, display, compressionTest, pictureTest, reduction}};
+    MainForm mainForm;
+    transfers::CompressedFileRestoreStandIn restore;
+    NoList report;
+    transfers::PackageTransfers transfers{
+        {drive.Fs(), prompter, packages, mainForm.prbProgress, restore, report}};
+};
+
+Simulator& TheSimulator() {
+    static Simulator simulator;
+    return simulator;
+}
+
+void BM_UnusedPackageGauges(benchmark::State& state) {
+    Simulator& sim = TheSimulator();
+    sim.mainForm.prbProgress.SetVisible(true); // the uninstall draws it for its gauges
+    int unused = 0;
+    for (auto _ : state) {
+        unused = 0;
+        transfers::ReferenceSearch::Batch batch(sim.transfers.References());
+        for (const std::string& gauge :
+             sim.packages.Package().gComponentFiles[store::kGauges].Filled()) {
+            const std::string name = store::GetLastPathPart(gauge, false);
+            const transfers::ReferenceResult used = sim.transfers.References().FindReferences(
+                kAircraftDir, "panel.cfg", transfers::GaugeKey(name), false, true);
+            if (!used.found && used.complete && !transfers::IsStockGauge(name)) {
+                ++unused;
+            }
+        }
+    }
+    if (unused != kPackageGauges / 2) {
+        state.SkipWithError("wrong number of unused gauges");
+    }
+    state.counters["unused"] = unused;
+}
+BENCHMARK(BM_UnusedPackageGauges)->Unit(benchmark::kMillisecond);
+
+void BM_OneWalkAndReadOfAllPanels(benchmark::State& state) {
+    Simulator& sim = TheSimulator();
+    platform::FileSystem& fs = sim.drive.Fs();
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        lines = 0;
+        store::StoreState& store = sim.packages.State();
+        store.foundFileList.Reset(store.gMaxFiles);
+        sim.packages.Walks().FindPackageFiles(kAircraftDir, "panel.cfg", store::kByName, false,
+                                              true);
+        for (const std::string& path : store.foundFileList.gFoundFiles.Filled()) {
+            lines += fs.ReadLines(path).size();
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+    state.counters["panels"] =
+        static_cast<double>(sim.packages.State().foundFileList.gFoundCount - 1);
+}
+BENCHMARK(BM_OneWalkAndReadOfAllPanels)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
