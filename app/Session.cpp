@@ -8,15 +8,35 @@
 namespace app {
 
 Session::Session(SessionServices services)
-    : s_(std::move(services)), pictureLoader_(s_.fileSystem, mainWindow_),
+    : s_(std::move(services)), unzip_(s_.fileSystem, s_.prompter),
+      zip_(s_.fileSystem, s_.forms.Pump()),
+      fileCompression_(s_.fileSystem, s_.prompter, unzip_, zip_),
+      pictureLoader_(s_.fileSystem, mainWindow_),
       packages_(store::PackageStoreServices{s_.fileSystem, s_.prompter, mainWindow_, mainWindow_,
-                                            compressionTest_, pictureLoader_, configReduction_}),
+                                            fileCompression_, pictureLoader_, configReduction_}),
       settings_(settings::SettingsServices{
           s_.fileSystem, s_.shell, s_.prompter, s_.forms, s_.screen, packages_.GetLocations(),
           packages_.State(), packages_.Walks(), mainWindow_,
           [this](ui::Form& form) { CenterForm(form, s_.screen); }, s_.ownExecutable}),
       mainWindow_(mainwindow::MainWindowServices{s_.fileSystem, s_.shell, s_.forms, s_.prompter,
-                                                 packages_, settings_.State()}) {
+                                                 packages_, settings_.State()}),
+      restore_(fileCompression_), referenceList_(mainWindow_.Lists()),
+      transfers_(transfers::TransferServices{s_.fileSystem, s_.prompter, packages_,
+                                             mainWindow_.Form().prbProgress, restore_,
+                                             referenceList_}),
+      stagingCleanup_(s_.fileSystem, s_.prompter, packages_),
+      crosscheck_(transfers::GaugeCrosscheckServices{
+          s_.fileSystem, s_.forms, s_.prompter, packages_,
+          [this] { return mainWindow_.GetSelectedPackageName(); },
+          [this] { return mainWindow_.Form().txtPackageName.Text(); },
+          [this](ui::Form& form) { CenterForm(form, s_.screen); }}),
+      compression_(s_.fileSystem, fileCompression_, packages_, mainWindow_.Form().prbProgress,
+                   s_.forms.Pump()),
+      zipProcessing_(s_.prompter, unzip_, packages_, settings_.State().gLastZipDir),
+      unzipWindow_(zipProcessing_, [this](ui::Form& form) { CenterForm(form, s_.screen); }),
+      operations_({s_.fileSystem, s_.prompter, packages_.GetLocations().gMSFSDir, transfers_,
+                   stagingCleanup_, crosscheck_, compression_, s_.forms, unzipWindow_,
+                   mainWindow_.Lists()}) {
     splash_.CenterForm = [this](ui::Form& form) { CenterForm(form, s_.screen); };
     splash_.ShowMainWindow = [this] { s_.forms.ShowModeless(mainWindow_.Form()); };
     mainWindow_.OnLoad = [this] { MainWindowLoad(); };
@@ -28,6 +48,7 @@ Session::Session(SessionServices services)
     };
     mainWindow_.Form().mnuLocations.OnClick = [this] { settings_.mnuLocations_Click(); };
     s_.forms.SetEndProgramUnloads([this] { EndProgramUnloads(); });
+    mainWindow_.SetOperations(operations_);
 }
 
 void Session::Start() {

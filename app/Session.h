@@ -1,13 +1,17 @@
 #pragma once
 
+#include "app/SessionAdapters.h"
+#include "app/SessionOperations.h"
 #include "app/frmSplash.h"
+#include "archives/FileCompression.h"
+#include "archives/UnzipBinding.h"
+#include "archives/ZipBinding.h"
 #include "images/ImageBoxPictureLoader.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/FileSystem.h"
 #include "platform/Screen.h"
 #include "platform/Shell.h"
 #include "settings/Settings.h"
-#include "store/CompressionTest.h"
 #include "store/ConfigReduction.h"
 #include "store/PackageStore.h"
 #include "ui/Forms.h"
@@ -49,13 +53,24 @@ private:
     void EndProgramUnloads();
 
     SessionServices s_;
-    store::CompressionTestStandIn compressionTest_;
+    archives::UnzipBinding unzip_;
+    archives::ZipBinding zip_;
+    archives::FileCompression fileCompression_;
     store::ConfigReductionStandIn configReduction_;
     images::ImageBoxPictureLoader pictureLoader_;
     store::PackageStore packages_;
     settings::Settings settings_;
     mainwindow::MainWindow mainWindow_;
     frmSplash splash_;
+    RestoreThroughArchives restore_;
+    ReferencesInListWindow referenceList_;
+    transfers::PackageTransfers transfers_;
+    transfers::StagingCleanup stagingCleanup_;
+    transfers::GaugeCrosscheck crosscheck_;
+    archives::PackageCompression compression_;
+    archives::ZipProcessing zipProcessing_;
+    archives::frmUnzip unzipWindow_;
+    SessionOperations operations_;
 };
 
 } // namespace app

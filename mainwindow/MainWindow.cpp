@@ -15,6 +15,7 @@ int Twips(float value) {
 MainWindow::MainWindow(MainWindowServices services) : s_(services) {
     WireEvents();
     WireCommandsNotBuiltYet();
+    WireCommands();
     packageLists_.WireMainWindow();
 }
 
@@ -46,7 +47,6 @@ void MainWindow::WireCommandsNotBuiltYet() {
                                &f.cmdDeleteImage, &f.cmdImportImageFile, &f.cmdScreenShot}) {
         button->OnClick = [this] { NotAvailableYet(); };
     }
-    f.Toolbar1.OnButtonClick = [this](const ui::ToolbarButton&) { NotAvailableYet(); };
 }
 
 void MainWindow::NotAvailableYet() {

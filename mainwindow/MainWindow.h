@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/CommandOperations.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/PackageLists.h"
 #include "mainwindow/frmStowhold.h"
@@ -8,6 +9,7 @@
 #include "store/PackageDisplay.h"
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,13 @@ public:
     void UpdateToolbarButtons();
     void ApplyResizeRules();
 
+    // The two command dispatchers: run gCommand on the shown package or on Staging.
+    void RunStowholdCommand();
+    void RunStagingCommand();
+    // The other subsystems' procedures the commands call; until they are given, the commands
+    // say that they are not available.
+    void SetOperations(CommandOperations& operations) { operations_ = &operations; }
+
     // Event handlers.
     void Form_Load();
     void Form_Unload();
@@ -84,10 +93,32 @@ public:
 
     bool gStowholdMode = false;
     bool gSuppressPackageSelect = false;
+    int gCommand = 0;
+    // Set during batch runs: no "Done.", no confirmations, no notices.
+    bool gBatchRunning = false;
 
 private:
     void WireEvents();
     void WireCommandsNotBuiltYet();
+    void WireCommands();
+    void Toolbar1_ButtonClick(const std::string& key);
+    std::string ShownPackageDir() const;
+    void InstallPackage();
+    void UninstallPackage();
+    void RemovePackageFromStowhold();
+    bool RemovePackageDirectory(const std::string& dir);
+    void CopyPackageToStaging();
+    void CompressShownPackage(bool compress);
+    void CheckAliasesToPackage();
+    void CrosscheckGauges();
+    void AcceptStaging();
+    void NameStagingFilesLeftOut();
+    void ListFilesLeftOut(const std::string& dir, const std::set<std::string>& inPackage,
+                          std::string& leftOut);
+    void RemoveAllFromStaging();
+    void RemoveStagingComponents(const char* question, const char* imagesRemain,
+                                 void (CommandOperations::*removal)());
+    void ProcessZipFile();
     void NotAvailableYet();
     std::string ShownCategoryDir() const;
     std::vector<std::string> SubdirectoryNames(const std::string& dir);
@@ -103,6 +134,7 @@ private:
     MainWindowServices s_;
     frmStowhold form_;
     PackageLists packageLists_{*this, s_};
+    CommandOperations* operations_ = nullptr;
 };
 
 inline constexpr const char* kNotAvailableYetMessage = "This command is not available yet.";

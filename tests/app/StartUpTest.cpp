@@ -117,8 +117,8 @@ TEST_F(StartUpTest, CommandsNotBuiltYetSaySoInsteadOfPretending) {
     StartProgram();
     script.ExpectMessage(mainwindow::kNotAvailableYetMessage, MsgButtons::OK, MsgIcon::Exclamation)
         .ExpectMessage(mainwindow::kNotAvailableYetMessage, MsgButtons::OK, MsgIcon::Exclamation);
-    Main().mnuStowholdToMsfs.Click();
-    Main().Toolbar1.ButtonClick(Main().Toolbar1.FindButton("Install"));
+    Main().mnuPhotoGalleryAll.Click();
+    Main().Toolbar1.ButtonClick(Main().Toolbar1.FindButton("RunMSFS"));
 }
 
 } // namespace

@@ -1,0 +1,44 @@
+#include "app/SessionOperations.h"
+
+#include "aircraftcfg/AliasLines.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kRemoveGauges = 2;
+
+} // namespace
+
+bool SessionOperations::CopyPackage(const std::string& dest) {
+    std::string target = dest;
+    return p_.transfers.CopyPackage(target);
+}
+
+void SessionOperations::RemovePackageGauges() {
+    p_.transfers.InstallOrRemovePackageGauges(p_.gMSFSDir, kRemoveGauges);
+}
+
+// The dispatchers list every hit in alias searches.
+bool SessionOperations::FindReferencesInFiles(const std::string& dir, const std::string& cfgName,
+                                              const std::string& needle) {
+    return p_.transfers.FindReferencesInFiles(dir, cfgName, needle, true, false);
+}
+
+void SessionOperations::RewriteAliasLines(const std::string& installedTarget,
+                                          const std::string& cfgFile) {
+    aircraftcfg::RewriteAliasLines(p_.fileSystem, p_.prompter, installedTarget, cfgFile);
+}
+
+std::optional<std::vector<std::string>>
+SessionOperations::CompressPackage(const std::string& packageDir, bool compress) {
+    return p_.compression.CompressPackage(packageDir, compress);
+}
+
+// The window's Load does the whole processing; it is unloaded as soon as it was shown.
+void SessionOperations::ProcessZipIntoStaging() {
+    p_.forms.ShowModeless(p_.unzipWindow);
+    p_.forms.Unload(p_.unzipWindow);
+}
+
+} // namespace app

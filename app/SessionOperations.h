@@ -1,0 +1,51 @@
+#pragma once
+
+#include "archives/PackageCompression.h"
+#include "archives/frmUnzip.h"
+#include "mainwindow/CommandOperations.h"
+#include "mainwindow/PackageLists.h"
+#include "platform/FileSystem.h"
+#include "transfers/GaugeCrosscheck.h"
+#include "transfers/PackageTransfers.h"
+#include "transfers/StagingCleanup.h"
+#include "ui/Forms.h"
+#include "ui/Prompter.h"
+
+namespace app {
+
+// The dispatchers' operations, each the procedure of the subsystem that owns it.
+class SessionOperations : public mainwindow::CommandOperations {
+public:
+    struct Parts {
+        platform::FileSystem& fileSystem;
+        ui::Prompter& prompter;
+        std::string& gMSFSDir;
+        transfers::PackageTransfers& transfers;
+        transfers::StagingCleanup& stagingCleanup;
+        transfers::GaugeCrosscheck& crosscheck;
+        archives::PackageCompression& compression;
+        ui::Forms& forms;
+        archives::frmUnzip& unzipWindow;
+        mainwindow::PackageLists& lists;
+    };
+    explicit SessionOperations(Parts parts) : p_(parts) {}
+
+    bool CopyPackage(const std::string& dest) override;
+    void RemovePackageGauges() override;
+    bool FindReferencesInFiles(const std::string& dir, const std::string& cfgName,
+                               const std::string& needle) override;
+    void RewriteAliasLines(const std::string& installedTarget, const std::string& cfgFile) override;
+    void ShowInstallStatus() override { p_.crosscheck.ShowInstallStatus(); }
+    std::optional<std::vector<std::string>> CompressPackage(const std::string& packageDir,
+                                                            bool compress) override;
+    void ProcessZipIntoStaging() override;
+    void RemovePanelFiles() override { p_.stagingCleanup.RemovePanelFiles(); }
+    void RemoveAircraftFiles() override { p_.stagingCleanup.RemoveAircraftFiles(); }
+    void RemoveSoundFiles() override { p_.stagingCleanup.RemoveSoundFiles(); }
+    void RefreshPackageListWindow() override { p_.lists.RefreshPackageListWindow(); }
+
+private:
+    Parts p_;
+};
+
+} // namespace app

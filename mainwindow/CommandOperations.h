@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mainwindow {
+
+// The working procedures of the other subsystems that the two dispatchers call. The session
+// supplies them; an operation whose subsystem is not part of the program yet says so and
+// reports that nothing was done.
+class CommandOperations {
+public:
+    virtual ~CommandOperations() = default;
+
+    // Copies the loaded package into the new directory dest (no trailing "\"); false when
+    // nothing was copied (the copy has said why).
+    virtual bool CopyPackage(const std::string& dest) = 0;
+    // Removes the loaded package's gauges from the simulator unless another installed panel
+    // or the stock list needs them.
+    virtual void RemovePackageGauges() = 0;
+    // Lists the configuration files below dir named cfgName that refer to needle; true when
+    // one was found.
+    virtual bool FindReferencesInFiles(const std::string& dir, const std::string& cfgName,
+                                       const std::string& needle) = 0;
+    // Rewrites every alias= line of the installed cfgFile to the installed target's name.
+    virtual void RewriteAliasLines(const std::string& installedTarget,
+                                   const std::string& cfgFile) = 0;
+    // The gauge crosscheck of the installed package, shown modal.
+    virtual void ShowInstallStatus() = 0;
+    // Compresses or decompresses the package's files: the files that failed, or nothing when
+    // the work could not start at all.
+    virtual std::optional<std::vector<std::string>> CompressPackage(const std::string& packageDir,
+                                                                    bool compress) = 0;
+    // Asks for a ZIP archive and unpacks it into Staging.
+    virtual void ProcessZipIntoStaging() = 0;
+    virtual void RemovePanelFiles() = 0;
+    virtual void RemoveAircraftFiles() = 0;
+    virtual void RemoveSoundFiles() = 0;
+    virtual void RefreshPackageListWindow() = 0;
+};
+
+} // namespace mainwindow

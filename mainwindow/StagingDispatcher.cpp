@@ -1,0 +1,173 @@
+#include "mainwindow/CommandTexts.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/PackageNameCleaning.h"
+#include "platform/Case.h"
+#include "platform/FileError.h"
+
+#include <set>
+
+namespace mainwindow {
+
+namespace {
+
+bool AskYes(ui::Prompter& prompter, const std::string& text) {
+    return prompter.MsgBox(text, ui::MsgButtons::YesNo, ui::MsgIcon::None) == ui::MsgAnswer::Yes;
+}
+
+} // namespace
+
+void MainWindow::RunStagingCommand() {
+    if (operations_ == nullptr) {
+        NotAvailableYet();
+        return;
+    }
+    ui::TextBox& name = form_.txtPackageName;
+    if (!name.Text().empty()) {
+        name.SetText(CleanPackageName(name.Text()));
+    }
+    for (int code : {0, 4, 5, 7, 6, 1, 2}) {
+        if (gCommand != code) {
+            continue;
+        }
+        switch (code) {
+        case 0:
+            AcceptStaging();
+            break;
+        case 4:
+            RemoveAllFromStaging();
+            break;
+        case 5:
+            RemoveStagingComponents(kErasePanelQuestion, kPanelImagesRemain,
+                                    &CommandOperations::RemovePanelFiles);
+            break;
+        case 7:
+            RemoveStagingComponents(kEraseSoundQuestion, nullptr,
+                                    &CommandOperations::RemoveSoundFiles);
+            break;
+        case 6:
+            RemoveStagingComponents(kEraseAircraftQuestion, kAircraftImagesRemain,
+                                    &CommandOperations::RemoveAircraftFiles);
+            break;
+        case 1:
+            ProcessZipFile();
+            break;
+        default:
+            NotAvailableYet();
+            break;
+        }
+    }
+}
+
+void MainWindow::AcceptStaging() {
+    ui::TextBox& box = form_.txtPackageName;
+    const std::string name = box.Text();
+    if (name.empty()) {
+        s_.prompter.MsgBox(kEnterPackageName, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+        return;
+    }
+    if (name.front() == ' ') {
+        s_.prompter.MsgBox(kEnterPackageName, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+        box.SetText("");
+        return;
+    }
+    if (IsWindowsDeviceName(name)) {
+        s_.prompter.MsgBox(kDeviceNameRefused, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+        return;
+    }
+    const std::string category = form_.cboPackageCategory.Text();
+    if (category.empty()) {
+        s_.prompter.MsgBox(kChooseCategoryFirst, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+        return;
+    }
+    if (s_.packages.Queries().PackageNameTaken(name)) {
+        return;
+    }
+    for (const MissingFileQuestion& missing : kMissingFileQuestions) {
+        if (!s_.packages.Queries().FileInPackageList(missing.file) &&
+            s_.prompter.MsgBox(missing.question, ui::MsgButtons::OKCancel, ui::MsgIcon::None) !=
+                ui::MsgAnswer::OK) {
+            return;
+        }
+    }
+    if (!operations_->CopyPackage(s_.packages.GetLocations().gStowholdDir + category + "\\" +
+                                  name)) {
+        return;
+    }
+    operations_->RefreshPackageListWindow();
+    NameStagingFilesLeftOut();
+    if (AskYes(s_.prompter, kClearStagingAfterAcceptQuestion)) {
+        gCommand = 4;
+    }
+}
+
+// Names every file of Staging that the loaded package does not hold, so that clearing Staging
+// never deletes one unseen.
+void MainWindow::NameStagingFilesLeftOut() {
+    std::set<std::string> inPackage;
+    for (const store::SlotList& column : s_.packages.Package().gComponentFiles.columns) {
+        for (const std::string& path : column.Filled()) {
+            inPackage.insert(path);
+        }
+    }
+    std::string leftOut;
+    ListFilesLeftOut(s_.packages.GetLocations().gStagingDir, inPackage, leftOut);
+    if (!leftOut.empty()) {
+        s_.prompter.MsgBox(kFilesLeftInStagingNotice + leftOut, ui::MsgButtons::OK,
+                           ui::MsgIcon::Information);
+    }
+}
+
+void MainWindow::ListFilesLeftOut(const std::string& dir, const std::set<std::string>& inPackage,
+                                  std::string& leftOut) {
+    std::vector<platform::DirEntry> entries;
+    try {
+        entries = s_.fileSystem.ListDirectory(dir);
+    } catch (const platform::FileError&) {
+        return;
+    }
+    for (const platform::DirEntry& entry : entries) {
+        const std::string path = dir + entry.name;
+        if (entry.isDirectory) {
+            if (!entry.isLink) {
+                ListFilesLeftOut(path + "\\", inPackage, leftOut);
+            }
+        } else if (inPackage.count(platform::LowerCase(path)) == 0) {
+            leftOut += "\r\n" + path;
+        }
+    }
+}
+
+void MainWindow::RemoveAllFromStaging() {
+    if (!AskYes(s_.prompter, kEraseStagingQuestion)) {
+        return;
+    }
+    s_.packages.Removal().EmptyDirTree(s_.packages.GetLocations().gStagingDir);
+    form_.txtPackageName.SetText("");
+    s_.prompter.MsgBox(kDone, ui::MsgButtons::OK, ui::MsgIcon::None);
+    ShowStagingView(false);
+}
+
+void MainWindow::RemoveStagingComponents(const char* question, const char* imagesRemain,
+                                         void (CommandOperations::*removal)()) {
+    if (!AskYes(s_.prompter, question)) {
+        return;
+    }
+    (operations_->*removal)();
+    if (imagesRemain != nullptr && s_.packages.Package().gCurrentImage > 0) {
+        s_.prompter.MsgBox(imagesRemain, ui::MsgButtons::OK, ui::MsgIcon::Information);
+    }
+    ShowStagingView(false);
+}
+
+void MainWindow::ProcessZipFile() {
+    if (!s_.packages.Queries().StagingIsEmpty() && !AskYes(s_.prompter, kStagingHasFilesQuestion)) {
+        return;
+    }
+    operations_->ProcessZipIntoStaging();
+    if (!s_.packages.Queries().StagingIsEmpty()) {
+        ShowStagingView(false);
+        ShowStagingView(true);
+    }
+}
+
+} // namespace mainwindow

@@ -1,0 +1,283 @@
+#include "mainwindow/CommandTexts.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/FileError.h"
+#include "store/PathHelpers.h"
+
+namespace mainwindow {
+
+namespace {
+
+// Refusals that follow from the package's state carry the information icon.
+void Inform(ui::Prompter& prompter, const std::string& text) {
+    prompter.MsgBox(text, ui::MsgButtons::OK, ui::MsgIcon::Information);
+}
+
+void Plain(ui::Prompter& prompter, const std::string& text) {
+    prompter.MsgBox(text, ui::MsgButtons::OK, ui::MsgIcon::None);
+}
+
+bool AskYes(ui::Prompter& prompter, const std::string& text) {
+    return prompter.MsgBox(text, ui::MsgButtons::YesNo, ui::MsgIcon::None) == ui::MsgAnswer::Yes;
+}
+
+// An installed folder name that names exactly one directory below the aircraft directory.
+bool IsSingleFolderName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("\\/:") == std::string::npos;
+}
+
+} // namespace
+
+void MainWindow::RunStowholdCommand() {
+    if (operations_ == nullptr) {
+        NotAvailableYet();
+        return;
+    }
+    if (form_.cboPackageName.Text().empty()) {
+        s_.prompter.MsgBox(kSelectPackageFirstMessage, ui::MsgButtons::OK,
+                           ui::MsgIcon::Exclamation);
+        return;
+    }
+    for (int code : {0, 1, 2, 13, 3, 4, 6, 8, 5, 7, 9, 14, 15, 11, 12}) {
+        if (gCommand != code) {
+            continue;
+        }
+        switch (code) {
+        case 0:
+            InstallPackage();
+            break;
+        case 1:
+            UninstallPackage();
+            break;
+        case 2:
+            RemovePackageFromStowhold();
+            break;
+        case 13:
+            CopyPackageToStaging();
+            break;
+        case 14:
+        case 15:
+            CompressShownPackage(code == 14);
+            break;
+        case 11:
+            CheckAliasesToPackage();
+            break;
+        case 12:
+            CrosscheckGauges();
+            break;
+        default:
+            NotAvailableYet();
+            break;
+        }
+    }
+}
+
+std::string MainWindow::ShownPackageDir() const {
+    return ShownCategoryDir() + GetSelectedPackageName() + "\\";
+}
+
+void MainWindow::InstallPackage() {
+    store::StoreQueries& queries = s_.packages.Queries();
+    const store::ReaderState& read = s_.packages.ReadResults();
+    const std::string pkg = GetSelectedPackageName();
+    if (!queries.FindInstalledAircraftDir(pkg).empty()) {
+        Inform(s_.prompter, kAlreadyInstalled);
+        return;
+    }
+    std::string panelTarget;
+    std::string soundTarget;
+    if (!read.gPanelAlias.empty()) {
+        panelTarget = queries.FindInstalledAircraftDir(read.gPanelAlias);
+        if (panelTarget.empty()) {
+            Inform(s_.prompter, "This package uses a panel via alias (" + read.gPanelAlias +
+                                    ") which is not installed in MSFS.  Please install the "
+                                    "package that contains this panel first.");
+            return;
+        }
+    }
+    if (!read.gSoundAlias.empty()) {
+        soundTarget = queries.FindInstalledAircraftDir(read.gSoundAlias);
+        if (soundTarget.empty()) {
+            Inform(s_.prompter, "This package uses a sound configuration via alias (" +
+                                    read.gSoundAlias +
+                                    ") which is not installed in MSFS.  Please install the "
+                                    "package that contains this sound configuration first.");
+            return;
+        }
+    }
+    if (!operations_->CopyPackage(s_.packages.GetLocations().gMSFSDir + "aircraft\\" + pkg)) {
+        return;
+    }
+    operations_->RefreshPackageListWindow();
+    const std::string installedSound = queries.FindInstalledAircraftFile(pkg, "\\sound\\sound.cfg");
+    if (!installedSound.empty() && !soundTarget.empty() && soundTarget != read.gSoundAlias) {
+        operations_->RewriteAliasLines(soundTarget, installedSound);
+    }
+    const std::string installedPanel = queries.FindInstalledAircraftFile(pkg, "\\panel\\panel.cfg");
+    if (!installedPanel.empty()) {
+        if (!panelTarget.empty() && panelTarget != read.gPanelAlias) {
+            operations_->RewriteAliasLines(panelTarget, installedPanel);
+        }
+        operations_->ShowInstallStatus();
+    } else {
+        Plain(s_.prompter, kDone);
+    }
+    ShowStowholdView(false, false);
+}
+
+void MainWindow::UninstallPackage() {
+    store::StoreQueries& queries = s_.packages.Queries();
+    const std::string pkg = GetSelectedPackageName();
+    const std::string aircraftDir = s_.packages.GetLocations().gMSFSDir + "aircraft\\";
+    if (queries.FindInstalledAircraftDir(pkg).empty()) {
+        if (!gBatchRunning) {
+            Inform(s_.prompter, kNotInstalled);
+        }
+        return;
+    }
+    if (!gBatchRunning && !AskYes(s_.prompter, kUninstallQuestion)) {
+        return;
+    }
+    const bool panelUsed =
+        operations_->FindReferencesInFiles(aircraftDir, "panel.cfg",
+                                           store::SpacesToUnderscores(pkg) + "\\panel") |
+        operations_->FindReferencesInFiles(aircraftDir, "panel.cfg", pkg + "\\panel");
+    if (panelUsed) {
+        Inform(s_.prompter, kPanelUsedInMSFS);
+        return;
+    }
+    const bool soundUsed =
+        operations_->FindReferencesInFiles(aircraftDir, "sound.cfg",
+                                           store::SpacesToUnderscores(pkg) + "\\sound") |
+        operations_->FindReferencesInFiles(aircraftDir, "sound.cfg", pkg + "\\sound");
+    if (soundUsed) {
+        Inform(s_.prompter, kSoundUsedInMSFS);
+        return;
+    }
+    const std::string folder = queries.FindInstalledAircraftDir(pkg);
+    if (!IsSingleFolderName(folder) || !RemovePackageDirectory(aircraftDir + folder)) {
+        return;
+    }
+    if (!s_.packages.Package().gComponentFiles[3](1).empty()) {
+        operations_->RemovePackageGauges();
+    }
+    operations_->RefreshPackageListWindow();
+    if (!gBatchRunning) {
+        Plain(s_.prompter, kDone);
+    }
+    ShowStowholdView(false, false);
+}
+
+// Empties and removes a package directory; on failure the view is refreshed and false is
+// returned, which ends this run of the dispatcher.
+bool MainWindow::RemovePackageDirectory(const std::string& dir) {
+    s_.packages.Removal().EmptyDirTree(dir + "\\");
+    try {
+        s_.fileSystem.RemoveDirectory(dir);
+        return true;
+    } catch (const platform::FileError&) {
+        form_.prbProgress.SetVisible(false);
+        s_.prompter.MsgBox(kRemovalProblem, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+        ShowStowholdView(false, false);
+        return false;
+    }
+}
+
+void MainWindow::RemovePackageFromStowhold() {
+    const std::string pkg = GetSelectedPackageName();
+    const std::string stowholdDir = s_.packages.GetLocations().gStowholdDir;
+    if (!s_.packages.Queries().FindInstalledAircraftDir(pkg).empty() &&
+        AskYes(s_.prompter, kRemoveFromMSFSFirstQuestion)) {
+        gCommand = 1;
+        RunStowholdCommand();
+    }
+    if (operations_->FindReferencesInFiles(stowholdDir, "panel.cfg", pkg + "\\panel") &&
+        AskYes(s_.prompter, kPanelUsedInStowholdCancelQuestion)) {
+        return;
+    }
+    if (operations_->FindReferencesInFiles(stowholdDir, "sound.cfg", pkg + "\\sound") &&
+        AskYes(s_.prompter, kSoundUsedInStowholdCancelQuestion)) {
+        return;
+    }
+    if (!AskYes(s_.prompter, kRemoveFromStowholdQuestion)) {
+        ShowStowholdView(false, false);
+        return;
+    }
+    if (!RemovePackageDirectory(ShownCategoryDir() + pkg)) {
+        return;
+    }
+    operations_->RefreshPackageListWindow();
+    Plain(s_.prompter, kDone);
+    ShowStowholdView(true, false);
+}
+
+void MainWindow::CopyPackageToStaging() {
+    const std::string pkg = GetSelectedPackageName();
+    if (!s_.packages.Queries().StagingIsEmpty() && !AskYes(s_.prompter, kStagingNotClearQuestion)) {
+        return;
+    }
+    if (!operations_->CopyPackage(s_.packages.GetLocations().gStagingDir + "aircraft\\" + pkg)) {
+        return;
+    }
+    if (form_.txtPackageName.Text().empty()) {
+        form_.txtPackageName.SetText(pkg);
+    }
+    s_.packages.UpdateMainCaption();
+    if (AskYes(s_.prompter, kRemoveFromStowholdAfterCopyQuestion)) {
+        gCommand = 2;
+        RunStowholdCommand();
+    }
+}
+
+void MainWindow::CompressShownPackage(bool compress) {
+    if (compress && s_.packages.Package().gPackageCompressed) {
+        return;
+    }
+    const auto failed = operations_->CompressPackage(ShownPackageDir(), compress);
+    if (!failed) {
+        return;
+    }
+    if (!failed->empty()) {
+        std::string text = kCompressionFailedFor;
+        for (const std::string& file : *failed) {
+            text += "\r\n" + file;
+        }
+        s_.prompter.MsgBox(text, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+    } else if (!gBatchRunning) {
+        Plain(s_.prompter, kDone);
+    }
+    ShowStowholdView(false, false);
+}
+
+void MainWindow::CheckAliasesToPackage() {
+    const std::string pkg = GetSelectedPackageName();
+    const std::string stowholdDir = s_.packages.GetLocations().gStowholdDir;
+    bool found = false;
+    if (operations_->FindReferencesInFiles(stowholdDir, "panel.cfg", pkg + "\\panel")) {
+        Plain(s_.prompter, kPanelUsedInStowhold);
+        if (!AskYes(s_.prompter, kContinueToSoundCheckQuestion)) {
+            return;
+        }
+        found = true;
+    }
+    if (operations_->FindReferencesInFiles(stowholdDir, "sound.cfg", pkg + "\\sound")) {
+        Plain(s_.prompter, kSoundUsedInStowhold);
+        found = true;
+    }
+    Plain(s_.prompter, found ? kDone : kNoAliasUsersFound);
+}
+
+void MainWindow::CrosscheckGauges() {
+    const std::string pkg = GetSelectedPackageName();
+    if (s_.packages.Queries().FindInstalledAircraftDir(pkg).empty()) {
+        Inform(s_.prompter, kNotInstalled);
+        return;
+    }
+    if (s_.packages.Queries().FindInstalledAircraftFile(pkg, "\\panel\\panel.cfg").empty()) {
+        Plain(s_.prompter, kNoPanelToCrosscheck);
+        return;
+    }
+    operations_->ShowInstallStatus();
+}
+
+} // namespace mainwindow

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "mainwindow/CommandOperations.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace apptest {
+
+// Records every operation the dispatchers call, as "copy <dest>", "references <dir> <cfg>
+// <needle>" and so on, and answers as told.
+class RecordingOperations : public mainwindow::CommandOperations {
+public:
+    std::vector<std::string> calls;
+    bool copySucceeds = true;
+    // Runs on a successful copy, to lay the copied files down.
+    std::function<void(const std::string& dest)> onCopy;
+    // Needles whose references are found.
+    std::vector<std::string> referencedNeedles;
+    std::vector<std::string> compressionFailures;
+
+    bool CopyPackage(const std::string& dest) override {
+        calls.push_back("copy " + dest);
+        if (copySucceeds && onCopy) {
+            onCopy(dest);
+        }
+        return copySucceeds;
+    }
+    void RemovePackageGauges() override { calls.push_back("remove gauges"); }
+    bool FindReferencesInFiles(const std::string& dir, const std::string& cfgName,
+                               const std::string& needle) override {
+        calls.push_back("references " + dir + " " + cfgName + " " + needle);
+        for (const std::string& referenced : referencedNeedles) {
+            if (referenced == needle) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void RewriteAliasLines(const std::string& target, const std::string& cfgFile) override {
+        calls.push_back("rewrite " + target + " " + cfgFile);
+    }
+    void ShowInstallStatus() override { calls.push_back("install status"); }
+    std::optional<std::vector<std::string>> CompressPackage(const std::string& dir,
+                                                            bool compress) override {
+        calls.push_back((compress ? "compress " : "decompress ") + dir);
+        return compressionFailures;
+    }
+    void ProcessZipIntoStaging() override { calls.push_back("zip"); }
+    void RemovePanelFiles() override { calls.push_back("remove panel"); }
+    void RemoveAircraftFiles() override { calls.push_back("remove aircraft"); }
+    void RemoveSoundFiles() override { calls.push_back("remove sound"); }
+    void RefreshPackageListWindow() override { calls.push_back("refresh list"); }
+};
+
+} // namespace apptest

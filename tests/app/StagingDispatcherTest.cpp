@@ -1,0 +1,156 @@
+#include "mainwindow/CommandTexts.h"
+#include "mainwindow/PackageNameCleaning.h"
+#include "tests/app/RecordingOperations.h"
+#include "tests/app/SessionFixture.h"
+
+namespace apptest {
+namespace {
+
+using ui::MsgAnswer;
+using ui::MsgButtons;
+using ui::MsgIcon;
+using Calls = std::vector<std::string>;
+
+TEST(PackageNameCleaning, MakesTheNameFitForADirectory) {
+    struct Row {
+        const char* typed;
+        const char* cleaned;
+    };
+    const Row rows[] = {
+        {"Cub:Classic.2", "Cub_Classic_2"},
+        {"The \"Best\" Cub", "The 'Best' Cub"},
+        {"...", "___"},
+        {" Cub", " Cub"},
+        {"Cub Classic  ", "Cub Classic"},
+        {"a\\b/c?d<e>f|g*h", "a_b_c_d_e_f_g_h"},
+        {"Piper Cub", "Piper Cub"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(mainwindow::CleanPackageName(row.typed), row.cleaned) << row.typed;
+    }
+}
+
+TEST(PackageNameCleaning, RecognisesWindowsDeviceNames) {
+    for (const char* name : {"NUL", "con", "Aux", "PRN", "COM1", "lpt9"}) {
+        EXPECT_TRUE(mainwindow::IsWindowsDeviceName(name)) << name;
+    }
+    for (const char* name : {"NULL", "COM0", "COM10", "LPT", "Console"}) {
+        EXPECT_FALSE(mainwindow::IsWindowsDeviceName(name)) << name;
+    }
+}
+
+// Staging holding an aircraft without model.cfg and panel.cfg, and a collection category.
+class StagingDispatcherTest : public SessionFixture {
+protected:
+    StagingDispatcherTest() {
+        MakeLocations();
+        drive.MakeDir("c:\\stowhold\\Props");
+        drive.WriteFile("c:\\stage\\aircraft.cfg", "[fltsim.0]\r\ntitle=Cub\r\n");
+        drive.WriteFile("c:\\stage\\sound\\sound.cfg", "[x]\r\n");
+        drive.WriteFile("c:\\stage\\extra\\mypanel.cfg", "[x]\r\n");
+        WriteSettings();
+        session.MainWindow().SetOperations(operations);
+        StartProgram();
+        Main().cmdGoToStaging.Click();
+    }
+
+    void Run(int code) {
+        session.MainWindow().gCommand = code;
+        session.MainWindow().RunStagingCommand();
+    }
+    void ExpectMissing(const char* file, MsgAnswer answer) {
+        for (const mainwindow::MissingFileQuestion& missing : mainwindow::kMissingFileQuestions) {
+            if (std::string(missing.file) == file) {
+                script.ExpectMessage(missing.question, MsgButtons::OKCancel, MsgIcon::None, answer);
+            }
+        }
+    }
+    void ExpectQuestion(const std::string& text, MsgAnswer answer) {
+        script.ExpectMessage(text, MsgButtons::YesNo, MsgIcon::None, answer);
+    }
+
+    RecordingOperations operations;
+};
+
+TEST_F(StagingDispatcherTest, TheNameIsCleanedBeforeEveryCommand) {
+    Main().txtPackageName.SetText("Cub:Classic.2");
+    ExpectQuestion(mainwindow::kEraseStagingQuestion, MsgAnswer::No);
+    Run(4);
+    EXPECT_EQ(Main().txtPackageName.Text(), "Cub_Classic_2");
+    EXPECT_TRUE(drive.Fs().IsFile("c:\\stage\\aircraft.cfg"));
+}
+
+TEST_F(StagingDispatcherTest, UnusableNamesAreRefused) {
+    struct Row {
+        const char* typed;
+        const char* message;
+        const char* boxAfter;
+    };
+    const Row rows[] = {
+        {"", mainwindow::kEnterPackageName, ""},
+        {" Cub", mainwindow::kEnterPackageName, ""},
+        {"nul", mainwindow::kDeviceNameRefused, "nul"},
+    };
+    for (const Row& row : rows) {
+        Main().txtPackageName.SetText(row.typed);
+        script.ExpectMessage(row.message, MsgButtons::OK, MsgIcon::Exclamation);
+        Run(0);
+        EXPECT_EQ(Main().txtPackageName.Text(), row.boxAfter) << row.typed;
+    }
+    EXPECT_TRUE(operations.calls.empty());
+}
+
+TEST_F(StagingDispatcherTest, MissingConfigurationFilesAreAskedAboutInOrder) {
+    Main().txtPackageName.SetText("Cub");
+    ExpectMissing("model.cfg", MsgAnswer::OK);
+    ExpectMissing("panel.cfg", MsgAnswer::Cancel);
+    Run(0);
+    EXPECT_TRUE(operations.calls.empty());
+}
+
+TEST_F(StagingDispatcherTest, AcceptNamesWhatStaysBehindThenClearsOnTwoYes) {
+    Main().txtPackageName.SetText("Cub");
+    ExpectMissing("model.cfg", MsgAnswer::OK);
+    ExpectMissing("panel.cfg", MsgAnswer::OK);
+    script.ExpectMessage(std::string(mainwindow::kFilesLeftInStagingNotice) +
+                             "\r\nc:\\stage\\extra\\mypanel.cfg",
+                         MsgButtons::OK, MsgIcon::Information);
+    ExpectQuestion(mainwindow::kClearStagingAfterAcceptQuestion, MsgAnswer::Yes);
+    ExpectQuestion(mainwindow::kEraseStagingQuestion, MsgAnswer::Yes);
+    script.ExpectMessage(mainwindow::kDone, MsgButtons::OK, MsgIcon::None);
+    Run(0);
+    EXPECT_EQ(operations.calls, (Calls{"copy c:\\stowhold\\Props\\Cub", "refresh list"}));
+    EXPECT_TRUE(drive.Fs().ListDirectory("c:\\stage\\").empty());
+    EXPECT_EQ(Main().txtPackageName.Text(), "");
+}
+
+TEST_F(StagingDispatcherTest, AcceptThenNoToErasingKeepsStaging) {
+    drive.WriteFile("c:\\stage\\model.cfg", "[x]\r\n");
+    drive.WriteFile("c:\\stage\\panel\\panel.cfg", "[x]\r\n");
+    drive.Fs().DeleteFile("c:\\stage\\extra\\mypanel.cfg");
+    Main().cmdRefresh.Click();
+    Main().txtPackageName.SetText("Cub");
+    ExpectQuestion(mainwindow::kClearStagingAfterAcceptQuestion, MsgAnswer::Yes);
+    ExpectQuestion(mainwindow::kEraseStagingQuestion, MsgAnswer::No);
+    Run(0);
+    EXPECT_TRUE(drive.Fs().IsFile("c:\\stage\\aircraft.cfg"));
+}
+
+TEST_F(StagingDispatcherTest, RemovalsAskThenRemoveAndRebuildTheView) {
+    ExpectQuestion(mainwindow::kErasePanelQuestion, MsgAnswer::Yes);
+    ExpectQuestion(mainwindow::kEraseSoundQuestion, MsgAnswer::Yes);
+    ExpectQuestion(mainwindow::kEraseAircraftQuestion, MsgAnswer::No);
+    Run(5);
+    Run(7);
+    Run(6);
+    EXPECT_EQ(operations.calls, (Calls{"remove panel", "remove sound"}));
+}
+
+TEST_F(StagingDispatcherTest, ZipProcessingIntoAFilledStagingAsksFirst) {
+    ExpectQuestion(mainwindow::kStagingHasFilesQuestion, MsgAnswer::No);
+    Run(1);
+    EXPECT_TRUE(operations.calls.empty());
+}
+
+} // namespace
+} // namespace apptest

@@ -1,0 +1,206 @@
+#include "mainwindow/CommandTexts.h"
+#include "tests/app/RecordingOperations.h"
+#include "tests/app/SessionFixture.h"
+
+namespace apptest {
+namespace {
+
+using ui::MsgAnswer;
+using ui::MsgButtons;
+using ui::MsgIcon;
+using Calls = std::vector<std::string>;
+
+// A collection with the category Props holding My Plane (own panel and a gauge) and Base.
+class StowholdDispatcherTest : public SessionFixture {
+protected:
+    StowholdDispatcherTest() {
+        MakeLocations();
+        drive.WriteFile("c:\\stowhold\\Props\\My Plane\\aircraft.cfg",
+                        "[fltsim.0]\r\ntitle=My Plane\r\n");
+        drive.WriteFile("c:\\stowhold\\Props\\My Plane\\Panel\\panel.cfg", "[Vcockpit01]\r\n");
+        drive.WriteFile("c:\\stowhold\\Props\\My Plane\\Gauges\\abc.gau", "gauge");
+        drive.WriteFile("c:\\stowhold\\Props\\Base\\aircraft.cfg", "[fltsim.0]\r\ntitle=Base\r\n");
+        WriteSettings();
+        session.MainWindow().SetOperations(operations);
+    }
+
+    void Show(const std::string& package) {
+        std::string entry = package;
+        ASSERT_TRUE(session.MainWindow().SelectPackageByName(entry)) << package;
+    }
+
+    void Run(int code) {
+        session.MainWindow().gCommand = code;
+        session.MainWindow().RunStowholdCommand();
+    }
+
+    void ExpectInformation(const std::string& text) {
+        script.ExpectMessage(text, MsgButtons::OK, MsgIcon::Information);
+    }
+    void ExpectPlain(const std::string& text) {
+        script.ExpectMessage(text, MsgButtons::OK, MsgIcon::None);
+    }
+    void ExpectQuestion(const std::string& text, MsgAnswer answer) {
+        script.ExpectMessage(text, MsgButtons::YesNo, MsgIcon::None, answer);
+    }
+
+    RecordingOperations operations;
+};
+
+TEST_F(StowholdDispatcherTest, EveryCodeNeedsAPackage) {
+    drive.MakeDir("c:\\stowhold\\Empty");
+    StartProgram();
+    Main().cboPackageCategory.SetText("Empty");
+    for (int code : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15}) {
+        script.ExpectMessage(mainwindow::kSelectPackageFirstMessage, MsgButtons::OK,
+                             MsgIcon::Exclamation);
+        Run(code);
+    }
+    EXPECT_TRUE(operations.calls.empty());
+}
+
+TEST_F(StowholdDispatcherTest, InstallIsRefusedForAnInstalledPackage) {
+    drive.MakeDir("c:\\fs2002\\aircraft\\My_Plane");
+    StartProgram();
+    Show("My Plane");
+    ExpectInformation(mainwindow::kAlreadyInstalled);
+    Run(0);
+    EXPECT_TRUE(operations.calls.empty());
+}
+
+TEST_F(StowholdDispatcherTest, InstallIsRefusedWhileTheAliasTargetIsNotInstalled) {
+    drive.WriteFile("c:\\stowhold\\Props\\My Plane\\Panel\\panel.cfg", "alias=Base\\panel\r\n");
+    StartProgram();
+    Show("My Plane");
+    ExpectInformation("This package uses a panel via alias (base\\panel) which is not installed "
+                      "in MSFS.  Please install the package that contains this panel first.");
+    Run(0);
+    EXPECT_TRUE(operations.calls.empty());
+}
+
+TEST_F(StowholdDispatcherTest, InstallRewritesAliasLinesToTheInstalledFormOfTheTarget) {
+    drive.WriteFile("c:\\stowhold\\Props\\My Plane\\Panel\\panel.cfg", "alias=My Base\\panel\r\n");
+    drive.MakeDir("c:\\fs2002\\aircraft\\My_Base\\panel");
+    operations.onCopy = [this](const std::string&) {
+        drive.WriteFile("c:\\fs2002\\aircraft\\My_Plane\\panel\\panel.cfg",
+                        "alias=my base\\panel\r\n");
+    };
+    StartProgram();
+    Show("My Plane");
+    Run(0);
+    EXPECT_EQ(operations.calls,
+              (Calls{"copy c:\\fs2002\\aircraft\\My Plane", "refresh list",
+                     "rewrite my_base\\panel c:\\fs2002\\aircraft\\My_Plane\\panel\\panel.cfg",
+                     "install status"}));
+    EXPECT_EQ(Main().cboPackageName.Text(), "< My Plane >");
+}
+
+TEST_F(StowholdDispatcherTest, InstallWithoutPanelSaysDone) {
+    StartProgram();
+    Show("Base");
+    ExpectPlain(mainwindow::kDone);
+    Run(0);
+    EXPECT_EQ(operations.calls, (Calls{"copy c:\\fs2002\\aircraft\\Base", "refresh list"}));
+}
+
+TEST_F(StowholdDispatcherTest, UninstallIsRefusedWhileAnotherPanelUsesThisOneUnderEitherName) {
+    for (const char* needle : {"My_Plane\\panel", "My Plane\\panel"}) {
+        drive.MakeDir("c:\\fs2002\\aircraft\\My_Plane\\panel");
+        operations.calls.clear();
+        operations.referencedNeedles = {needle};
+        StartProgram();
+        Show("My Plane");
+        ExpectQuestion(mainwindow::kUninstallQuestion, MsgAnswer::Yes);
+        ExpectInformation(mainwindow::kPanelUsedInMSFS);
+        Run(1);
+        EXPECT_EQ(operations.calls.size(), 2u) << needle;
+        EXPECT_TRUE(drive.Fs().IsDirectory("c:\\fs2002\\aircraft\\My_Plane")) << needle;
+    }
+}
+
+TEST_F(StowholdDispatcherTest, UninstallRemovesTheAircraftFolderAndTheUnusedGauges) {
+    drive.WriteFile("c:\\fs2002\\aircraft\\My_Plane\\panel\\panel.cfg", "[x]\r\n");
+    drive.WriteFile("c:\\fs2002\\aircraft\\Other\\aircraft.cfg", "[x]\r\n");
+    StartProgram();
+    Show("My Plane");
+    ExpectQuestion(mainwindow::kUninstallQuestion, MsgAnswer::Yes);
+    ExpectPlain(mainwindow::kDone);
+    Run(1);
+    EXPECT_FALSE(drive.HostExists("c:\\fs2002\\aircraft\\My_Plane"));
+    EXPECT_TRUE(drive.Fs().IsFile("c:\\fs2002\\aircraft\\Other\\aircraft.cfg"));
+    EXPECT_EQ(operations.calls.back(), "refresh list");
+    EXPECT_EQ(operations.calls[operations.calls.size() - 2], "remove gauges");
+    EXPECT_EQ(Main().cboPackageName.Text(), "My Plane");
+}
+
+TEST_F(StowholdDispatcherTest, UninstallDuringABatchRunIsSilent) {
+    StartProgram();
+    Show("Base");
+    session.MainWindow().gBatchRunning = true;
+    Run(1);
+    drive.MakeDir("c:\\fs2002\\aircraft\\Base");
+    Run(1);
+    EXPECT_FALSE(drive.HostExists("c:\\fs2002\\aircraft\\Base"));
+}
+
+TEST_F(StowholdDispatcherTest, RemovingFromTheCollectionCanKeepTheSimulatorCopy) {
+    drive.MakeDir("c:\\fs2002\\aircraft\\My_Plane");
+    StartProgram();
+    Show("My Plane");
+    ExpectQuestion(mainwindow::kRemoveFromMSFSFirstQuestion, MsgAnswer::No);
+    ExpectQuestion(mainwindow::kRemoveFromStowholdQuestion, MsgAnswer::Yes);
+    ExpectPlain(mainwindow::kDone);
+    Run(2);
+    EXPECT_FALSE(drive.HostExists("c:\\stowhold\\Props\\My Plane"));
+    EXPECT_TRUE(drive.Fs().IsDirectory("c:\\fs2002\\aircraft\\My_Plane"));
+    EXPECT_EQ(Main().cboPackageName.Text(), "Base");
+}
+
+TEST_F(StowholdDispatcherTest, CopyToStagingFillsTheNameAndChainsTheRemoval) {
+    StartProgram();
+    Show("Base");
+    ExpectQuestion(mainwindow::kRemoveFromStowholdAfterCopyQuestion, MsgAnswer::Yes);
+    ExpectQuestion(mainwindow::kRemoveFromStowholdQuestion, MsgAnswer::No);
+    Run(13);
+    EXPECT_EQ(Main().txtPackageName.Text(), "Base");
+    EXPECT_EQ(session.MainWindow().gCommand, 2);
+    EXPECT_EQ(operations.calls.front(), "copy c:\\stage\\aircraft\\Base");
+    EXPECT_TRUE(drive.Fs().IsDirectory("c:\\stowhold\\Props\\Base"));
+}
+
+TEST_F(StowholdDispatcherTest, CompressingACompressedPackageDoesNothing) {
+    StartProgram();
+    Show("Base");
+    ExpectPlain(mainwindow::kDone);
+    Run(15);
+    EXPECT_EQ(operations.calls, (Calls{"decompress c:\\stowhold\\Props\\Base\\"}));
+    operations.compressionFailures = {"c:\\stowhold\\props\\base\\texture\\a.bmp"};
+    script.ExpectMessage(std::string(mainwindow::kCompressionFailedFor) +
+                             "\r\nc:\\stowhold\\props\\base\\texture\\a.bmp",
+                         MsgButtons::OK, MsgIcon::Exclamation);
+    Run(14);
+}
+
+TEST_F(StowholdDispatcherTest, AliasCheckStopsAfterThePanelWhenTheUserSaysNo) {
+    operations.referencedNeedles = {"Base\\panel"};
+    StartProgram();
+    Show("Base");
+    ExpectPlain(mainwindow::kPanelUsedInStowhold);
+    ExpectQuestion(mainwindow::kContinueToSoundCheckQuestion, MsgAnswer::No);
+    Run(11);
+    operations.referencedNeedles.clear();
+    ExpectPlain(mainwindow::kNoAliasUsersFound);
+    Run(11);
+}
+
+TEST_F(StowholdDispatcherTest, CrosscheckNeedsAnInstalledPanel) {
+    drive.MakeDir("c:\\fs2002\\aircraft\\Base");
+    StartProgram();
+    Show("Base");
+    ExpectPlain(mainwindow::kNoPanelToCrosscheck);
+    Run(12);
+    EXPECT_TRUE(operations.calls.empty());
+}
+
+} // namespace
+} // namespace apptest
