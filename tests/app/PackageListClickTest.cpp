@@ -82,15 +82,21 @@ TEST_F(PackageListClickTest, APackageGoneFromTheCollectionIsReportedAfterBothTri
     EXPECT_FALSE(session.MainWindow().gSuppressPackageSelect);
 }
 
-TEST_F(PackageListClickTest, ClickingInTheCategoryListOfTheWindowRebuildsItForTheNewCategory) {
+// A name held by two categories is selected in the later one, so the window, which lists the
+// earlier category, is built again for the category now shown while its click is still running.
+TEST_F(PackageListClickTest, AClickThatChangesTheCategoryRebuildsThePackagesInList) {
+    MakePackage("A", "Twice");
+    MakePackage("B", "Twice");
     StartProgram();
     Main().cmdPackageNames.Click();
-    Main().cmdPackageCategories.Click();
-    Main().cmdPackageNames.Click();
     ASSERT_EQ(Window().Caption(), "Packages in A");
-    ClickLine("A2");
-    ExpectShown("A", "A2");
-    EXPECT_EQ(Window().Caption(), "Packages in A");
+
+    ClickLine("Twice");
+
+    ExpectShown("B", "Twice");
+    EXPECT_EQ(Window().Caption(), "Packages in B");
+    EXPECT_TRUE(Window().Visible());
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"B1", "My Plane", "Twice", "Was Installed"}));
 }
 
 } // namespace
