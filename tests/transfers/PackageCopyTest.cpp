@@ -192,6 +192,19 @@ TEST_F(PackageCopyTest, CopyToStagingNeedsNoDuplicateQuestionWhenStagingIsShown)
     EXPECT_EQ(Column(store::kGauges).size(), 2u);
 }
 
+TEST_F(PackageCopyTest, OfNestedLocationsTheInnerOneGivesTheLayout) {
+    StoreMyPlane();
+    // The simulator inside Staging: the copy is one to Staging, blanks and all.
+    packages.GetLocations().gMSFSDir = "c:\\staging\\sim\\";
+    drive.MakeDir("c:\\staging\\sim\\aircraft");
+    std::string dest = "c:\\staging\\sim\\aircraft\\My Plane";
+    ASSERT_TRUE(transfers.CopyPackage(dest));
+    EXPECT_EQ(dest, "c:\\staging\\sim\\aircraft\\My Plane\\");
+    EXPECT_TRUE(fs.IsFile("c:\\staging\\gauges\\abc.gau"));
+    EXPECT_TRUE(fs.IsFile("c:\\staging\\sim\\aircraft\\My Plane\\Miscellaneous\\smoke.fx"));
+    EXPECT_FALSE(fs.Exists("c:\\staging\\sim\\aircraft\\My Plane\\Model"));
+}
+
 class CollectionCopyTest : public PackageCopyTest {
 protected:
     void StageGauges(const std::string& panelCfg, const std::string& oldPanelCfg) {
