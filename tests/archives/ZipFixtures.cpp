@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <random>
 #include <sys/stat.h>
 
 namespace archivestest {
@@ -123,15 +122,21 @@ std::string WithDamagedData(std::string archiveBytes) {
 }
 
 std::string BitmapLike(std::size_t bytes, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string out;
-    out.reserve(bytes);
+    std::uint32_t state = seed * 2654435761u + 1;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    };
+    std::string out(bytes, '\0');
     const char palette[] = {'\x10', '\x20', '\x7f', '\xc0', '\xff', '\x33'};
-    while (out.size() < bytes) {
-        const std::size_t run = 4 + random() % 60;
-        const char colour = palette[random() % sizeof palette];
-        for (std::size_t i = 0; i < run && out.size() < bytes; ++i) {
-            out.push_back(random() % 23 == 0 ? static_cast<char>(random()) : colour);
+    std::size_t at = 0;
+    while (at < bytes) {
+        const std::size_t run = 4 + next() % 60;
+        const char colour = palette[next() % sizeof palette];
+        for (std::size_t i = 0; i < run && at < bytes; ++i, ++at) {
+            out[at] = next() % 23 == 0 ? static_cast<char>(next()) : colour;
         }
     }
     return out;
