@@ -2,6 +2,9 @@
 
 #include "archives/UnzipCodes.h"
 #include "archives/frmUnzip.h"
+#include "platform/Screen.h"
+#include "platform/Shell.h"
+#include "settings/Settings.h"
 #include "store/FileRemoval.h"
 #include "tests/archives/ArchivesFixture.h"
 #include "tests/support/ScriptedUi.h"
@@ -209,6 +212,51 @@ TEST_F(ZipProcessingTest, WindowCentresItselfAndDoesTheWorkInItsLoad) {
     EXPECT_EQ(centred, std::vector<std::string>{"frmUnzip"});
     EXPECT_TRUE(window.StagingChanged());
     EXPECT_EQ(StagingFiles(), std::vector<std::string>{"ZIP_a.zip/aircraft.cfg"});
+}
+
+class NoShell : public platform::Shell {
+public:
+    platform::ShellResult OpenDocument(const std::string&) override { return {}; }
+    platform::ShellResult OpenFolder(const std::string&) override { return {}; }
+    platform::ShellResult OpenInTextEditor(const std::string&) override { return {}; }
+    platform::ShellResult StartProgram(const std::string&, const std::vector<std::string>&,
+                                       platform::WindowState) override {
+        return {};
+    }
+    platform::ShellResult OpenUrl(const std::string&) override { return {}; }
+};
+
+class FixedGeometry : public settings::MainWindowGeometry {
+public:
+    float Top() const override { return 0; }
+    float Left() const override { return 0; }
+    float Height() const override { return 6000; }
+    float Width() const override { return 9000; }
+    void SetTop(float) override {}
+    void SetLeft(float) override {}
+    void SetHeight(float) override {}
+    void SetWidth(float) override {}
+    bool IsMinimized() const override { return false; }
+};
+
+TEST_F(ZipProcessingTest, DirectoryOfTheChosenArchiveReachesTheSettingsFile) {
+    testsupport::ScriptedUi forms{script};
+    NoShell shell;
+    platform::FixedScreen screen{15360, 11520};
+    FixedGeometry geometry;
+    settings::Settings settingsOfSession{{fs, shell, script, forms, screen, packages.GetLocations(),
+                                          packages.State(), packages.Walks(), geometry,
+                                          [](ui::Form&) {}, "c:\\app\\stowhold.exe"}};
+    archives::ZipProcessing wired{script, bindings.Unzip(), packages,
+                                  settingsOfSession.State().gLastZipDir};
+    Zip("c:\\Downloads\\a.zip", {{"aircraft.cfg", "[fltsim.0]\r\n"}});
+    Choose("c:\\Downloads\\a.zip");
+
+    wired.ProcessZipIntoStaging();
+    settingsOfSession.SaveSettings();
+
+    EXPECT_NE(drive.ReadFile("c:\\app\\sx.ini").find("LOCATIONLASTZIP=c:\\Downloads\\\r\n"),
+              std::string::npos);
 }
 
 } // namespace
