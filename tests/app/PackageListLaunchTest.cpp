@@ -1,6 +1,8 @@
 #include "mainwindow/ViewTexts.h"
 #include "tests/app/PackageListTestFixture.h"
 
+#include <utility>
+
 namespace apptest {
 namespace {
 
@@ -25,6 +27,19 @@ TEST_F(PackageListLaunchTest, TheAllAndInstalledListsSwitchToTheStowholdViewFirs
         EXPECT_EQ(Main().lblHeader.Caption(), mainwindow::kStowholdHeader) << item->Name();
         EXPECT_EQ(ShownDocument(), "readme.txt") << item->Name();
         EXPECT_TRUE(Window().Visible()) << item->Name();
+    }
+}
+
+TEST_F(PackageListLaunchTest, TheTwoListKeysOfTheToolbarOpenTheirListsFromEitherView) {
+    StartProgram();
+    const std::pair<const char*, const char*> keys[] = {
+        {"ListAllPackages", "Package List"},
+        {"ListInstalledPackages", "Packages Installed in MSFS"}};
+    for (auto [key, caption] : keys) {
+        GoToStaging();
+        Main().Toolbar1.ButtonClick(Main().Toolbar1.FindButton(key));
+        EXPECT_EQ(Main().lblHeader.Caption(), mainwindow::kStowholdHeader) << key;
+        EXPECT_EQ(Window().Caption(), caption);
     }
 }
 

@@ -60,6 +60,19 @@ TEST_F(PackageListRefreshTest, RefreshRebuildsTheFourPackageListsByTheirCaption)
     }
 }
 
+TEST_F(PackageListRefreshTest, AnInstallRebuildsTheOpenInstalledList) {
+    drive.MakeDir("c:\\fs2002\\gauges");
+    StartProgram();
+    Main().mnuListInstalledPackages.Click();
+    ASSERT_EQ(Shown(), Lines{});
+
+    script.ExpectMessage("Done.", ui::MsgButtons::OK, ui::MsgIcon::None);
+    Main().mnuStowholdToMsfs.Click();
+
+    EXPECT_EQ(Window().Caption(), "Packages Installed in MSFS");
+    EXPECT_EQ(Shown(), Lines{"< One >"});
+}
+
 TEST_F(PackageListRefreshTest, RefreshOpensNothingWhenTheWindowIsClosed) {
     StartProgram();
     Lists().ShowPackageList();
