@@ -43,6 +43,8 @@ public:
     void RemoveAircraftFiles() override { p_.stagingCleanup.RemoveAircraftFiles(); }
     void RemoveSoundFiles() override { p_.stagingCleanup.RemoveSoundFiles(); }
     void RefreshPackageListWindow() override { p_.lists.RefreshPackageListWindow(); }
+    bool ImportGaugesPending() override { return p_.crosscheck.State().gImportGaugesPending; }
+    void CopyCrosscheckGauges() override { p_.crosscheck.CopyCrosscheckGauges(); }
 
 private:
     Parts p_;

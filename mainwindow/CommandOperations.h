@@ -38,6 +38,9 @@ public:
     virtual void RemoveAircraftFiles() = 0;
     virtual void RemoveSoundFiles() = 0;
     virtual void RefreshPackageListWindow() = 0;
+    // An import from the simulator left gauges to copy into Staging; the copy clears it.
+    virtual bool ImportGaugesPending() = 0;
+    virtual void CopyCrosscheckGauges() = 0;
 };
 
 } // namespace mainwindow

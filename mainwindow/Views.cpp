@@ -69,6 +69,10 @@ void MainWindow::ShowStagingView(bool bSkipExeWarning) {
     f.tabComponents.SetBackColor(kTabsDarkGrey);
     f.imgStowhold.SetPicture(f.imgStowholdGrey.Picture());
     ProposePackageName();
+    if (operations_ != nullptr && operations_->ImportGaugesPending()) {
+        operations_->CopyCrosscheckGauges();
+        ShowStagingView(false);
+    }
     ApplyResizeRules();
 }
 

@@ -52,6 +52,12 @@ public:
     void RemoveAircraftFiles() override { calls.push_back("remove aircraft"); }
     void RemoveSoundFiles() override { calls.push_back("remove sound"); }
     void RefreshPackageListWindow() override { calls.push_back("refresh list"); }
+    bool importGaugesPending = false;
+    bool ImportGaugesPending() override { return importGaugesPending; }
+    void CopyCrosscheckGauges() override {
+        calls.push_back("copy crosscheck gauges");
+        importGaugesPending = false;
+    }
 };
 
 } // namespace apptest

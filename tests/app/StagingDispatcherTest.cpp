@@ -146,6 +146,14 @@ TEST_F(StagingDispatcherTest, RemovalsAskThenRemoveAndRebuildTheView) {
     EXPECT_EQ(operations.calls, (Calls{"remove panel", "remove sound"}));
 }
 
+TEST_F(StagingDispatcherTest, TheViewAfterAnImportCopiesTheGaugesItsPanelNeedsOnce) {
+    operations.importGaugesPending = true;
+    Main().cmdRefresh.Click();
+    EXPECT_EQ(operations.calls, (Calls{"copy crosscheck gauges"}));
+    Main().cmdRefresh.Click();
+    EXPECT_EQ(operations.calls.size(), 1u);
+}
+
 TEST_F(StagingDispatcherTest, ZipProcessingIntoAFilledStagingAsksFirst) {
     ExpectQuestion(mainwindow::kStagingHasFilesQuestion, MsgAnswer::No);
     Run(1);
