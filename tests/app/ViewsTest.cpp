@@ -149,6 +149,8 @@ TEST_F(ViewsTest, DecliningToClearSeveralAircraftCfgEndsTheProgram) {
 TEST_F(ViewsTest, SelectPackageByNameFindsEveryForm) {
     drive.WriteFile("c:\\stowhold\\B\\My Plane\\readme.txt", "p");
     drive.MakeDir("c:\\fs2002\\aircraft\\My_Plane");
+    drive.WriteFile("c:\\stowhold\\A\\Twice\\readme.txt", "a");
+    drive.WriteFile("c:\\stowhold\\B\\Twice\\readme.txt", "b");
     StartProgram();
     struct Row {
         const char* entry;
@@ -165,6 +167,9 @@ TEST_F(ViewsTest, SelectPackageByNameFindsEveryForm) {
         {"< A2 >", true, "A", "A2", "A2"},
         {" -->  B", true, "B", "", " -->  B"},
         {" -->  Gone", false, "", "", " -->  Gone"},
+        {"Twice", true, "B", "Twice", "Twice"},
+        {"My_Plane", false, "", "", "My_Plane"},
+        {"< >", false, "", "", "< >"},
         {"Gone", false, "", "", "Gone"},
         {"", false, "", "", ""},
     };
