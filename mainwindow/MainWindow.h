@@ -9,7 +9,6 @@
 #include "store/PackageDisplay.h"
 
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -112,9 +111,9 @@ private:
     void CheckAliasesToPackage();
     void CrosscheckGauges();
     void AcceptStaging();
-    void NameStagingFilesLeftOut();
-    void ListFilesLeftOut(const std::string& dir, const std::set<std::string>& inPackage,
-                          std::string& leftOut);
+    void NameStagingFilesLeftOut(const std::string& packageDir);
+    void ForEachFileBelow(const std::string& dir,
+                          const std::function<void(const std::string&)>& visit);
     void RemoveAllFromStaging();
     void RemoveStagingComponents(const char* question, const char* imagesRemain,
                                  void (CommandOperations::*removal)());

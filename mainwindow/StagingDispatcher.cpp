@@ -3,6 +3,7 @@
 #include "mainwindow/PackageNameCleaning.h"
 #include "platform/Case.h"
 #include "platform/FileError.h"
+#include "store/PathHelpers.h"
 
 #include <set>
 
@@ -89,36 +90,39 @@ void MainWindow::AcceptStaging() {
             return;
         }
     }
-    if (!operations_->CopyPackage(s_.packages.GetLocations().gStowholdDir + category + "\\" +
-                                  name)) {
+    const std::string packageDir = s_.packages.GetLocations().gStowholdDir + category + "\\" + name;
+    if (!operations_->CopyPackage(packageDir)) {
         return;
     }
     operations_->RefreshPackageListWindow();
-    NameStagingFilesLeftOut();
+    NameStagingFilesLeftOut(packageDir + "\\");
     if (AskYes(s_.prompter, kClearStagingAfterAcceptQuestion)) {
         gCommand = 4;
     }
 }
 
-// Names every file of Staging that the loaded package does not hold, so that clearing Staging
-// never deletes one unseen.
-void MainWindow::NameStagingFilesLeftOut() {
-    std::set<std::string> inPackage;
-    for (const store::SlotList& column : s_.packages.Package().gComponentFiles.columns) {
-        for (const std::string& path : column.Filled()) {
-            inPackage.insert(path);
-        }
-    }
+// Names every file of Staging that the new package did not take (files on no tab, pictures
+// that failed to load, gauges no panel uses, files beyond the file limit), so that clearing
+// Staging never deletes one unseen.
+void MainWindow::NameStagingFilesLeftOut(const std::string& packageDir) {
+    std::set<std::string> taken;
+    ForEachFileBelow(packageDir, [&taken](const std::string& path) {
+        taken.insert(platform::LowerCase(store::GetLastPathPart(path, false)));
+    });
     std::string leftOut;
-    ListFilesLeftOut(s_.packages.GetLocations().gStagingDir, inPackage, leftOut);
+    ForEachFileBelow(s_.packages.GetLocations().gStagingDir, [&](const std::string& path) {
+        if (taken.count(platform::LowerCase(store::GetLastPathPart(path, false))) == 0) {
+            leftOut += "\r\n" + path;
+        }
+    });
     if (!leftOut.empty()) {
         s_.prompter.MsgBox(kFilesLeftInStagingNotice + leftOut, ui::MsgButtons::OK,
                            ui::MsgIcon::Information);
     }
 }
 
-void MainWindow::ListFilesLeftOut(const std::string& dir, const std::set<std::string>& inPackage,
-                                  std::string& leftOut) {
+void MainWindow::ForEachFileBelow(const std::string& dir,
+                                  const std::function<void(const std::string&)>& visit) {
     std::vector<platform::DirEntry> entries;
     try {
         entries = s_.fileSystem.ListDirectory(dir);
@@ -127,12 +131,10 @@ void MainWindow::ListFilesLeftOut(const std::string& dir, const std::set<std::st
     }
     for (const platform::DirEntry& entry : entries) {
         const std::string path = dir + entry.name;
-        if (entry.isDirectory) {
-            if (!entry.isLink) {
-                ListFilesLeftOut(path + "\\", inPackage, leftOut);
-            }
-        } else if (inPackage.count(platform::LowerCase(path)) == 0) {
-            leftOut += "\r\n" + path;
+        if (!entry.isDirectory) {
+            visit(path);
+        } else if (!entry.isLink) {
+            ForEachFileBelow(path + "\\", visit);
         }
     }
 }

@@ -26,6 +26,7 @@ protected:
         drive.WriteFile("c:\\stage\\panel\\panel.bmp", "panel bitmap");
         drive.WriteFile("c:\\stage\\gauges\\road_gauge.gau", "road gauge");
         drive.WriteFile("c:\\stage\\gauges\\shared.gau", "shared gauge");
+        drive.WriteFile("c:\\stage\\gauges\\orphan.gau", "no panel uses it");
         drive.WriteFile("c:\\stage\\sound\\sound.cfg", "[ENGINE]\r\nfilename=engine\r\n");
         drive.WriteFile("c:\\stage\\sound\\engine.wav", "wave");
         drive.WriteFile("c:\\stage\\texture\\road_t.bmp", "texture bitmap");
@@ -52,6 +53,9 @@ TEST_F(MainRoadTest, AcceptInstallUninstallCopyBackAndRemove) {
     Main().cmdGoToStaging.Click();
     EXPECT_EQ(Main().txtPackageName.Text(), "Road Plane");
     Main().cboPackageCategory.SetText("Props");
+    script.ExpectMessage(std::string(mainwindow::kFilesLeftInStagingNotice) +
+                             "\r\nc:\\stage\\gauges\\orphan.gau",
+                         MsgButtons::OK, MsgIcon::Information);
     ExpectQuestion(mainwindow::kClearStagingAfterAcceptQuestion, MsgAnswer::Yes);
     ExpectQuestion(mainwindow::kEraseStagingQuestion, MsgAnswer::Yes);
     ExpectDone();

@@ -50,6 +50,15 @@ protected:
         drive.WriteFile("c:\\stage\\extra\\mypanel.cfg", "[x]\r\n");
         WriteSettings();
         session.MainWindow().SetOperations(operations);
+        // The copy lays down every file of the loaded package's component table.
+        operations.onCopy = [this](const std::string& dest) {
+            for (const store::SlotList& column :
+                 session.Packages().Package().gComponentFiles.columns) {
+                for (const std::string& path : column.Filled()) {
+                    drive.WriteFile(dest + "\\" + path.substr(path.rfind('\\') + 1), "copy");
+                }
+            }
+        };
         StartProgram();
         Main().cmdGoToStaging.Click();
     }
