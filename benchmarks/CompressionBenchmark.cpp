@@ -1,0 +1,377 @@
+// Compressing and restoring a generated stored package of 40 MB (bitmap-like .bmp files and
+// .gau files), each against the bare work of zlib on the same files in the same run: reading
+// each file, deflating it at level 9 (or inflating its deflated form and checking its CRC) and
+// writing the result. ratio compares with plain writes, ratio_durable with writes flushed to
+// the disk, as the program's file replacements are. Run with TMPDIR on a RAM file system to
+// see the work without the disk.
+
+#include "archives/ArchiveBindings.h"
+#include "archives/PackageCompression.h"
+#include "store/PackageStore.h"
+#include "tests/support/TempDrive.h"
+#include "ui/Form.h"
+#include "ui/ProgressBar.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <unistd.h>
+#include <zlib.h>
+
+namespace {
+
+constexpr int kBitmaps = 30;
+constexpr std::size_t kBitmapBytes = 1'200'000;
+constexpr int kGauges = 20;
+constexpr std::size_t kGaugeBytes = 200'000;
+constexpr const char* kPackage = "c:\\stowhold\\Aircraft - Light Jets\\Bench\\";
+
+using Clock = std::chrono::steady_clock;
+
+std::uint32_t Next(std::uint32_t& state) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return state;
+}
+
+// 24-bit pixels in rows: flat areas of a few colours, as panels and textures have, and some
+// areas of fine detail.
+std::string BitmapLike(std::size_t bytes, std::uint32_t seed) {
+    std::string out(bytes, '\0');
+    const std::uint32_t palette[] = {0x202020, 0x3a3a40, 0x808890, 0xc0c0c0, 0x1040a0, 0xf0f0e0};
+    std::size_t at = 0;
+    while (at + 3 <= bytes) {
+        const std::size_t pixels = 8 + Next(seed) % 400;
+        const std::uint32_t colour = palette[Next(seed) % std::size(palette)];
+        const bool detailed = Next(seed) % 5 == 0;
+        for (std::size_t i = 0; i < pixels && at + 3 <= bytes; ++i, at += 3) {
+            const std::uint32_t noise = detailed ? Next(seed) & 0x0f0f0f : 0;
+            const std::uint32_t pixel = colour ^ noise;
+            out[at] = static_cast<char>(pixel & 0xff);
+            out[at + 1] = static_cast<char>((pixel >> 8) & 0xff);
+            out[at + 2] = static_cast<char>((pixel >> 16) & 0xff);
+        }
+    }
+    return out;
+}
+
+// Code-like bytes: a small vocabulary of instruction words with random operands.
+std::string GaugeLike(std::size_t bytes, std::uint32_t seed) {
+    std::string out(bytes, '\0');
+    for (std::size_t at = 0; at < bytes; ++at) {
+        const std::uint32_t r = Next(seed);
+        out[at] = (r & 3) == 0 ? static_cast<char>(r >> 8)
+                               : static_cast<char>("\x8b\x45\x08\x89\xe5\x55\xc3\x90"[r % 8]);
+    }
+    return out;
+}
+
+class QuietDisplay : public store::PackageDisplay {
+public:
+    void ClearComponentList(int) override {}
+    void AddComponentListItem(int, const std::string&) override {}
+    int ComponentListCount(int) override { return 0; }
+    void SetComponentTabEnabled(int, bool) override {}
+    void ShowImageBoxPicture(const ui::Picture&) override {}
+    void ShowPlaceholderPicture() override {}
+    void SetImageBoxToolTip(const std::string&) override {}
+    void SetPictureButtonEnabled(store::PictureButton, bool) override {}
+    void SetLabelCaption(store::PackageLabel, const std::string&) override {}
+    void SetWindowCaption(const std::string&) override {}
+    void SetToolbarButtonEnabled(const std::string&, bool) override {}
+};
+
+class RefusingPrompter : public ui::Prompter {
+public:
+    ui::MsgAnswer MsgBox(const std::string& text, ui::MsgButtons, ui::MsgIcon) override {
+        throw std::logic_error("unexpected message: " + text);
+    }
+    std::optional<std::string> InputBox(const std::string&, const std::string&, bool) override {
+        throw std::logic_error("unexpected input box");
+    }
+    std::optional<std::string> ChooseOpenFile(const std::string&, const std::string&,
+                                              const std::string&, const std::string&) override {
+        throw std::logic_error("unexpected file dialog");
+    }
+};
+
+class StillPump : public ui::EventPump {
+public:
+    void LetPendingRepaintsRun() override {}
+};
+
+class MainWindowOfOneView : public store::MainWindowLink {
+public:
+    bool StagingViewShown() override { return false; }
+    std::vector<std::string> CategoryListEntries() override { return {}; }
+    void EndProgram() override { throw std::logic_error("program ended"); }
+};
+
+class ProgressForm : public ui::Form {
+public:
+    ProgressForm() : Form("frmStowhold", ui::BorderStyle::Sizable, {9000, 6000}) {}
+    ui::ProgressBar prbProgress{*this, "prbProgress", {120, 5600, 8700, 255}};
+};
+
+std::string ReadHost(const std::filesystem::path& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    std::string bytes(std::filesystem::file_size(path), '\0');
+    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    if (read != bytes.size()) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    return bytes;
+}
+
+// durable: flushed to the disk before it counts as written, as the program's own writes are.
+void WriteHost(const std::filesystem::path& path, const std::string& bytes, bool durable = false) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    bool written =
+        file != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (file != nullptr) {
+        written = std::fflush(file) == 0 && written;
+        if (durable) {
+            written = fsync(fileno(file)) == 0 && written;
+        }
+        written = std::fclose(file) == 0 && written;
+    }
+    if (!written) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
+// Raw deflate, as a ZIP member holds it.
+std::string Deflate(const std::string& in) {
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&z, in.size()), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+    z.avail_in = static_cast<uInt>(in.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+std::string Inflate(const std::string& in, std::size_t size) {
+    z_stream z{};
+    inflateInit2(&z, -MAX_WBITS);
+    std::string out(size, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+    z.avail_in = static_cast<uInt>(in.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    inflate(&z, Z_FINISH);
+    inflateEnd(&z);
+    // The CRC a ZIP reader checks.
+    benchmark::DoNotOptimize(
+        crc32(0, reinterpret_cast<const Bytef*>(out.data()), static_cast<uInt>(out.size())));
+    return out;
+}
+
+// The package on a temporary drive with the archives stack over it.
+class Rig {
+public:
+    Rig() {
+        std::uint32_t seed = 7;
+        for (int i = 0; i < kBitmaps; ++i) {
+            const std::string folder = i % 3 == 0 ? "panel\\" : "texture\\";
+            Add(kPackage + folder + "bitmap" + std::to_string(i) + ".bmp",
+                BitmapLike(kBitmapBytes, ++seed));
+        }
+        for (int i = 0; i < kGauges; ++i) {
+            Add(std::string(kPackage) + "gauges\\gauge" + std::to_string(i) + ".gau",
+                GaugeLike(kGaugeBytes, ++seed));
+        }
+        drive.WriteFile(std::string(kPackage) + "aircraft.cfg", "[fltsim.0]\r\ntitle=Bench\r\n");
+        packages.GetLocations() = {"c:\\stage\\", "c:\\stowhold\\", "c:\\msfs\\", "c:\\app\\"};
+    }
+
+    void WriteOriginals() {
+        for (const auto& file : files_) {
+            WriteHost(file.host, file.original);
+        }
+    }
+    void WriteCompressed() {
+        for (const auto& file : files_) {
+            WriteHost(file.host, file.compressed);
+        }
+    }
+    bool AllCompressed() {
+        for (const auto& file : files_) {
+            if (ReadHost(file.host) == file.original) {
+                return false;
+            }
+        }
+        return true;
+    }
+    bool AllOriginal() {
+        for (const auto& file : files_) {
+            if (ReadHost(file.host) != file.original) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The bare zlib work of compressing every file.
+    void ZlibDeflateAll(bool durable) {
+        for (const auto& file : files_) {
+            WriteHost(file.scratch, Deflate(ReadHost(file.originalHost)), durable);
+        }
+    }
+    // The bare zlib work of restoring every file from its deflated form.
+    void ZlibInflateAll(bool durable) {
+        for (const auto& file : files_) {
+            WriteHost(file.scratch, Inflate(ReadHost(file.deflatedHost), file.original.size()),
+                      durable);
+        }
+    }
+    void WriteDeflated() {
+        for (const auto& file : files_) {
+            WriteHost(file.deflatedHost, Deflate(file.original));
+        }
+    }
+
+    std::vector<std::string> Compress(bool compress) {
+        return compression.CompressPackage(kPackage, compress);
+    }
+
+    // Every file compressed once through the real path, kept for the restore runs.
+    void TakeCompressed() {
+        WriteOriginals();
+        Compress(true);
+        for (auto& file : files_) {
+            file.compressed = ReadHost(file.host);
+        }
+    }
+
+private:
+    struct File {
+        std::filesystem::path host;
+        std::filesystem::path scratch;
+        std::filesystem::path deflatedHost;
+        std::filesystem::path originalHost;
+        std::string original;
+        std::string compressed;
+    };
+    void Add(const std::string& path, std::string bytes) {
+        drive.WriteFile(path, bytes);
+        const std::string name = std::to_string(files_.size());
+        File file;
+        file.host = drive.HostPath(path);
+        file.scratch = drive.Root() / ("zlib-" + name);
+        file.deflatedHost = drive.Root() / ("deflated-" + name);
+        file.originalHost = drive.Root() / ("original-" + name);
+        file.original = std::move(bytes);
+        WriteHost(file.originalHost, file.original);
+        files_.push_back(std::move(file));
+    }
+
+public:
+    testsupport::TempDrive drive;
+    RefusingPrompter prompter;
+    StillPump pump;
+    MainWindowOfOneView mainWindow;
+    QuietDisplay display;
+    store::PictureTestStandIn pictures;
+    store::ConfigReductionStandIn reduction;
+    archives::ArchiveBindings bindings{drive.Fs(), prompter, pump};
+    store::PackageStore packages{
+        {drive.Fs(), prompter, mainWindow, display, bindings.Files(), pictures, reduction}};
+    ProgressForm form;
+    archives::PackageCompression compression{drive.Fs(), bindings.Files(), packages,
+                                             form.prbProgress, pump};
+
+private:
+    std::vector<File> files_;
+};
+
+Rig& TheRig() {
+    static Rig rig;
+    return rig;
+}
+
+double Seconds(Clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+void BM_CompressPackage(benchmark::State& state) {
+    Rig& rig = TheRig();
+    double ours = 0;
+    double zlib = 0;
+    double zlibDurable = 0;
+    for (auto _ : state) {
+        rig.WriteOriginals();
+        auto start = Clock::now();
+        const std::vector<std::string> failed = rig.Compress(true);
+        const double elapsed = Seconds(Clock::now() - start);
+        ours += elapsed;
+        state.SetIterationTime(elapsed);
+        if (!failed.empty() || !rig.AllCompressed()) {
+            state.SkipWithError("compression failed");
+            return;
+        }
+        start = Clock::now();
+        rig.ZlibDeflateAll(false);
+        zlib += Seconds(Clock::now() - start);
+        start = Clock::now();
+        rig.ZlibDeflateAll(true);
+        zlibDurable += Seconds(Clock::now() - start);
+    }
+    state.counters["zlib_s"] = zlib / static_cast<double>(state.iterations());
+    state.counters["ratio"] = ours / zlib;
+    state.counters["ratio_durable"] = ours / zlibDurable;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            (kBitmaps * static_cast<std::int64_t>(kBitmapBytes) +
+                             kGauges * static_cast<std::int64_t>(kGaugeBytes)));
+}
+
+void BM_RestorePackage(benchmark::State& state) {
+    Rig& rig = TheRig();
+    rig.TakeCompressed();
+    rig.WriteDeflated();
+    double ours = 0;
+    double zlib = 0;
+    double zlibDurable = 0;
+    for (auto _ : state) {
+        rig.WriteCompressed();
+        auto start = Clock::now();
+        const std::vector<std::string> failed = rig.Compress(false);
+        const double elapsed = Seconds(Clock::now() - start);
+        ours += elapsed;
+        state.SetIterationTime(elapsed);
+        if (!failed.empty() || !rig.AllOriginal()) {
+            state.SkipWithError("restore failed");
+            return;
+        }
+        start = Clock::now();
+        rig.ZlibInflateAll(false);
+        zlib += Seconds(Clock::now() - start);
+        start = Clock::now();
+        rig.ZlibInflateAll(true);
+        zlibDurable += Seconds(Clock::now() - start);
+    }
+    state.counters["zlib_s"] = zlib / static_cast<double>(state.iterations());
+    state.counters["ratio"] = ours / zlib;
+    state.counters["ratio_durable"] = ours / zlibDurable;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            (kBitmaps * static_cast<std::int64_t>(kBitmapBytes) +
+                             kGauges * static_cast<std::int64_t>(kGaugeBytes)));
+}
+
+BENCHMARK(BM_CompressPackage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_RestorePackage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+BENCHMARK_MAIN();
