@@ -154,6 +154,18 @@ INSTANTIATE_TEST_SUITE_P(
                       archives::kUnzipOk}),
     [](const auto& row) { return std::string(row.param.name); });
 
+TEST_F(UnzipBindingTest, LinkAlreadyInTheTargetIsNeverWrittenThrough) {
+    drive.MakeDir("c:\\elsewhere");
+    drive.MakeDir("c:\\stage\\out");
+    drive.MakeLink("c:\\stage\\out\\panel", "c:\\elsewhere");
+    Zip(kArchive, {{"panel/x.bmp", "through"}, {"y.bmp", "beside"}});
+
+    EXPECT_EQ(Unzip(kIntoStaging), archives::kUnzipWarning);
+
+    EXPECT_TRUE(std::filesystem::is_empty(drive.HostPath("c:\\elsewhere")));
+    EXPECT_EQ(drive.ReadFile("c:\\stage\\out\\y.bmp"), "beside");
+}
+
 TEST_F(UnzipBindingTest, AsksBeforeEachOverwriteIgnoringCase) {
     drive.WriteFile("c:\\stage\\out\\panel\\A.BMP", "old bitmap");
     drive.WriteFile("c:\\stage\\out\\aircraft.cfg", "old cfg");

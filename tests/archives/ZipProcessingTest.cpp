@@ -244,9 +244,9 @@ TEST_F(ZipProcessingTest, DirectoryOfTheChosenArchiveReachesTheSettingsFile) {
     NoShell shell;
     platform::FixedScreen screen{15360, 11520};
     FixedGeometry geometry;
-    settings::Settings settingsOfSession{{fs, shell, script, forms, screen, packages.GetLocations(),
-                                          packages.State(), packages.Walks(), geometry,
-                                          [](ui::Form&) {}, "c:\\app\\stowhold.exe"}};
+    settings::Settings settingsOfSession{
+        {fs, shell, script, forms, screen, packages.GetLocations(), packages.State(),
+         packages.Walks(), geometry, [](ui::Form&) {}, "c:\\app\\stowhold.exe", drive.Drives()}};
     archives::ZipProcessing wired{script, bindings.Unzip(), packages,
                                   settingsOfSession.State().gLastZipDir};
     Zip("c:\\Downloads\\a.zip", {{"aircraft.cfg", "[fltsim.0]\r\n"}});
