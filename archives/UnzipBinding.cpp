@@ -385,7 +385,13 @@ int UnzipBinding::ReadOnlyMember(const std::string& zipFile, const std::string& 
 }
 
 int UnzipBinding::OnUnzipReplace(const std::string& fileName) {
-    const std::string name = fileName.substr(0, 256);
+    // At most 256 bytes of the name, never half a character.
+    std::size_t length = std::min<std::size_t>(fileName.size(), 256);
+    while (length < fileName.size() && length > 0 &&
+           (static_cast<unsigned char>(fileName[length]) & 0xc0) == 0x80) {
+        --length;
+    }
+    const std::string name = fileName.substr(0, length);
     const ui::MsgAnswer answer = prompter_.MsgBox("File " + name + " exists.  Overwrite?",
                                                   ui::MsgButtons::YesNo, ui::MsgIcon::None);
     return answer == ui::MsgAnswer::Yes ? IDM_REPLACE_YES : IDM_REPLACE_NO;

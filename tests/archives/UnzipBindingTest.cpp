@@ -184,6 +184,14 @@ TEST_F(UnzipBindingTest, AsksBeforeEachOverwriteIgnoringCase) {
                                         "stage/out/model.mdl", "stage/out/panel/A.BMP"}));
 }
 
+TEST_F(UnzipBindingTest, OverwriteQuestionTakesAtMost256BytesOfTheName) {
+    const std::string kept(255, 'a');
+    ExpectOverwriteQuestion(kept, ui::MsgAnswer::Yes);
+    EXPECT_EQ(bindings.Unzip().OnUnzipReplace(kept + "\xc3\xa9tail"), archives::IDM_REPLACE_YES);
+    ExpectOverwriteQuestion("short.bmp", ui::MsgAnswer::No);
+    EXPECT_EQ(bindings.Unzip().OnUnzipReplace("short.bmp"), archives::IDM_REPLACE_NO);
+}
+
 TEST_F(UnzipBindingTest, CorruptMemberNeverReplacesTheExistingFile) {
     drive.WriteFile("c:\\stage\\out\\a.gau", "good gauge");
     WriteRaw(kArchive,
