@@ -15,10 +15,16 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <linux/magic.h>
 #include <map>
 #include <memory>
 #include <random>
+#include <sys/ioctl.h>
+#include <sys/vfs.h>
+#include <time.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace platform {
 
@@ -80,18 +86,22 @@ struct DirCloser {
 };
 using DirHandle = std::unique_ptr<DIR, DirCloser>;
 
-// Raw host names of a directory without "." and "..".
-std::optional<std::vector<std::string>> ReadHostNames(const std::string& hostDir, int& error) {
-    DirHandle dir(opendir(hostDir.c_str()));
+// Raw host names of the directory open as dirFd, without "." and "..".
+std::optional<std::vector<std::string>> ReadHostNames(int dirFd, int& error) {
+    const int ownFd = dup(dirFd);
+    DirHandle dir(ownFd >= 0 ? fdopendir(ownFd) : nullptr);
     if (!dir) {
         error = errno;
+        if (ownFd >= 0) {
+            close(ownFd);
+        }
         return std::nullopt;
     }
     std::vector<std::string> names;
     while (const dirent* entry = readdir(dir.get())) {
-        const std::string name = entry->d_name;
+        const std::string_view name = entry->d_name;
         if (name != "." && name != "..") {
-            names.push_back(name);
+            names.emplace_back(name);
         }
     }
     return names;
@@ -121,33 +131,48 @@ bool EqualsIgnoringAsciiCase(std::string_view request, std::string_view hostName
 
 // Host names that a Windows path can hold, by their folded name; of names that differ only
 // in case the lowest in byte order stands for all.
-std::map<std::string, std::string> VisibleNames(const std::vector<std::string>& hostNames) {
-    std::map<std::string, std::string> byFolded;
+using FoldedNames = std::map<std::string, std::string>;
+
+// twinned, where given, receives the folded names that stand for more than one host name.
+FoldedNames VisibleNames(const std::vector<std::string>& hostNames,
+                         std::vector<std::string>* twinned = nullptr) {
+    FoldedNames byFolded;
     for (const std::string& hostName : hostNames) {
         const std::string decoded = DecodeText(hostName);
         if (!IsValidWindowsName(decoded)) {
             continue;
         }
         auto [it, inserted] = byFolded.emplace(FoldCase(decoded), hostName);
-        if (!inserted && hostName < it->second) {
+        if (inserted) {
+            continue;
+        }
+        if (twinned != nullptr) {
+            twinned->push_back(it->first);
+        }
+        if (hostName < it->second) {
             it->second = hostName;
         }
     }
     return byFolded;
 }
 
-// The host name a Windows name stands for in a directory: the exact spelling first, then
-// the listing ignoring case.
-std::optional<std::string> FindHostName(const std::string& hostDir, const std::string& name) {
-    if (LinkStatus(JoinHost(hostDir, name))) {
-        return name;
-    }
-    DirHandle dir(opendir(hostDir.c_str()));
+// A directory whose host file system matches names ignoring case itself.
+bool FoldsCase(int dirFd) {
+    long flags = 0;
+    return ioctl(dirFd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_CASEFOLD_FL) != 0;
+}
+
+// The host name a Windows name stands for in the directory open as dirFd, ignoring case, by
+// one pass over its listing: plain ASCII names, by far the most, are compared in place.
+std::optional<std::string> ScanForHostName(int dirFd, const std::string& name) {
+    const int ownFd = dup(dirFd);
+    DirHandle dir(ownFd >= 0 ? fdopendir(ownFd) : nullptr);
     if (!dir) {
+        if (ownFd >= 0) {
+            close(ownFd);
+        }
         return std::nullopt;
     }
-    // Directories of thousands of files are searched once per lookup: plain ASCII names,
-    // by far the most, are compared in place.
     const bool asciiName = IsAscii(name);
     const std::string folded = FoldCase(name);
     std::optional<std::string> found;
@@ -165,6 +190,53 @@ std::optional<std::string> FindHostName(const std::string& hostDir, const std::s
         }
     }
     return found;
+}
+
+bool SameTime(const struct timespec& a, const struct timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool Unchanged(const struct stat& kept, const struct stat& now) {
+    return kept.st_dev == now.st_dev && kept.st_ino == now.st_ino &&
+           SameTime(kept.st_mtim, now.st_mtim) && SameTime(kept.st_ctim, now.st_ctim);
+}
+
+std::int64_t Nanoseconds(const struct timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+// File systems that stamp changes with the kernel's clock to the nanosecond; elsewhere a
+// stamp may lie up to two seconds before the change.
+bool HasFineTimes(int dirFd) {
+    struct statfs fileSystem {};
+    if (fstatfs(dirFd, &fileSystem) != 0) {
+        return false;
+    }
+    switch (fileSystem.f_type) {
+    case EXT4_SUPER_MAGIC:
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case F2FS_SUPER_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A listing read after readStart of a directory with this status may be kept: any later
+// change of the directory gets a later stamp than the one it has now. The margin covers the
+// clock tick that stamps are taken from, or a coarse file system's granularity.
+bool IsSettled(int dirFd, const struct stat& status, std::int64_t readStart) {
+    const std::int64_t margin = HasFineTimes(dirFd) ? 20'000'000 : 3'000'000'000;
+    return Nanoseconds(status.st_mtim) + margin < readStart &&
+           Nanoseconds(status.st_ctim) + margin < readStart;
+}
+
+std::int64_t RealTimeNow() {
+    struct timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return Nanoseconds(now);
 }
 
 std::uint32_t AttributesOf(const std::string& hostPath, const std::string& hostName,
@@ -324,6 +396,127 @@ void KeepModeAndDosAttribute(TemporaryFile& file, const std::string& sourceHost,
 
 } // namespace
 
+// Listings read for lookups ignoring case and for enumeration, each kept with the status its
+// directory had when it was read and used only while the directory still has that status.
+class HostFileSystem::NameCache {
+public:
+    // The visible names of the directory open as dirFd, by folded name; scratch holds them
+    // where they may not be kept. Null when the directory cannot be read.
+    const FoldedNames* Names(const std::string& hostDir, int dirFd, FoldedNames& scratch,
+                             int& error) {
+        const std::int64_t readStart = RealTimeNow();
+        struct stat status {};
+        if (fstat(dirFd, &status) != 0) {
+            error = errno;
+            return nullptr;
+        }
+        if (const Listing* kept = Kept(hostDir, status)) {
+            return &kept->names;
+        }
+        const auto hostNames = ReadHostNames(dirFd, error);
+        if (!hostNames) {
+            return nullptr;
+        }
+        if (!IsSettled(dirFd, status, readStart)) {
+            scratch = VisibleNames(*hostNames);
+            return &scratch;
+        }
+        return &Keep(hostDir, dirFd, status, *hostNames).names;
+    }
+
+    // What a kept listing of a directory whose status (links followed) is dirStatus says of
+    // a Windows name: the host name it stands for, the exact spelling first, or none (the
+    // inner empty). Empty where no listing can tell: none is kept, or the directory holds
+    // twins of that name, or its file system matches names ignoring case by its own rules.
+    std::optional<std::optional<std::string>>
+    Known(const std::string& hostDir, const struct stat& dirStatus, const std::string& name) const {
+        const Listing* listing = Kept(hostDir, dirStatus);
+        if (listing == nullptr || listing->foldsCase) {
+            return std::nullopt;
+        }
+        const std::string folded = FoldCase(name);
+        if (std::binary_search(listing->twinned.begin(), listing->twinned.end(), folded)) {
+            return std::nullopt;
+        }
+        const auto it = listing->names.find(folded);
+        if (it == listing->names.end()) {
+            return std::optional<std::string>();
+        }
+        return std::optional<std::string>(it->second);
+    }
+
+    // The host name a Windows name stands for in a directory whose status (links followed)
+    // is dirStatus, ignoring case.
+    std::optional<std::string> Find(const std::string& hostDir, const struct stat& dirStatus,
+                                    const std::string& name) {
+        if (const Listing* kept = Kept(hostDir, dirStatus)) {
+            return Lookup(kept->names, name);
+        }
+        const FileDescriptor dirFd(open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!dirFd.IsOpen()) {
+            return std::nullopt;
+        }
+        const std::int64_t readStart = RealTimeNow();
+        struct stat status {};
+        if (fstat(dirFd.Get(), &status) != 0) {
+            return std::nullopt;
+        }
+        if (!IsSettled(dirFd.Get(), status, readStart)) {
+            return ScanForHostName(dirFd.Get(), name);
+        }
+        int error = 0;
+        const auto hostNames = ReadHostNames(dirFd.Get(), error);
+        if (!hostNames) {
+            return std::nullopt;
+        }
+        return Lookup(Keep(hostDir, dirFd.Get(), status, *hostNames).names, name);
+    }
+
+private:
+    static constexpr std::size_t kMaxKept = 256;
+
+    struct Listing {
+        struct stat status;
+        FoldedNames names;
+        std::vector<std::string> twinned; // sorted
+        bool foldsCase = false;
+    };
+
+    static std::optional<std::string> Lookup(const FoldedNames& names, const std::string& name) {
+        const auto it = names.find(FoldCase(name));
+        if (it == names.end()) {
+            return std::nullopt;
+        }
+        return it->second;
+    }
+
+    const Listing* Kept(const std::string& hostDir, const struct stat& status) const {
+        const auto it = listings_.find(hostDir);
+        return it != listings_.end() && Unchanged(it->second.status, status) ? &it->second
+                                                                             : nullptr;
+    }
+
+    const Listing& Keep(const std::string& hostDir, int dirFd, const struct stat& status,
+                        const std::vector<std::string>& hostNames) {
+        if (listings_.size() >= kMaxKept && listings_.find(hostDir) == listings_.end()) {
+            listings_.clear();
+        }
+        Listing& listing = listings_[hostDir];
+        listing.status = status;
+        listing.twinned.clear();
+        listing.names = VisibleNames(hostNames, &listing.twinned);
+        std::sort(listing.twinned.begin(), listing.twinned.end());
+        listing.foldsCase = FoldsCase(dirFd);
+        return listing;
+    }
+    std::unordered_map<std::string, Listing> listings_;
+};
+
+HostFileSystem::HostFileSystem(const DriveMap& drives)
+    : drives_(drives), names_(std::make_unique<NameCache>()) {}
+
+HostFileSystem::~HostFileSystem() = default;
+
 struct HostFileSystem::Resolved {
     std::string windowsPath;
     std::string parentHost; // empty for a drive root
@@ -335,9 +528,47 @@ struct HostFileSystem::Resolved {
     bool exists = false;
     bool throughLink = false; // a directory above the entry is a link
     bool isLink = false;
+    std::optional<struct stat> status; // links followed; empty for a broken link
 };
 
-HostFileSystem::Resolved HostFileSystem::Resolve(const std::string& path) const {
+HostFileSystem::Found HostFileSystem::FindEntry(const std::string& hostDir,
+                                                std::optional<struct stat>& dirStatus,
+                                                const std::string& name) const {
+    Found found{name, JoinHost(hostDir, name), std::nullopt, true};
+    if (dirStatus) {
+        if (const auto known = names_->Known(hostDir, *dirStatus, name)) {
+            if (!*known) {
+                found.named = false;
+                return found;
+            }
+            if (**known != name) {
+                found.name = **known;
+                found.host = JoinHost(hostDir, found.name);
+            }
+            found.linkStatus = LinkStatus(found.host);
+            return found;
+        }
+    }
+    found.linkStatus = LinkStatus(found.host);
+    if (found.linkStatus) {
+        return found;
+    }
+    if (!dirStatus) {
+        dirStatus = Status(hostDir);
+    }
+    std::optional<std::string> hostName =
+        dirStatus ? names_->Find(hostDir, *dirStatus, name) : std::nullopt;
+    if (!hostName) {
+        found.named = false;
+        return found;
+    }
+    found.name = std::move(*hostName);
+    found.host = JoinHost(hostDir, found.name);
+    found.linkStatus = LinkStatus(found.host);
+    return found;
+}
+
+HostFileSystem::Resolved HostFileSystem::Resolve(const std::string& path, Access access) const {
     Resolved entry;
     entry.windowsPath = path;
     const std::optional<WindowsPath> parsed = ParseWindowsPath(drives_.Absolute(path));
@@ -352,56 +583,89 @@ HostFileSystem::Resolved HostFileSystem::Resolve(const std::string& path) const 
     if (parsed->components.empty()) {
         entry.isRoot = true;
         entry.host = current;
-        entry.exists = Status(current).has_value();
+        entry.status = Status(current);
+        entry.exists = entry.status.has_value();
         return entry;
     }
     const std::size_t last = parsed->components.size() - 1;
+    if (access == Access::kRead && ResolveExactSpelling(*parsed, current, entry)) {
+        return entry;
+    }
+    // One lstat per component where a kept listing or the exact spelling names it and it is
+    // no link.
+    std::optional<struct stat> currentStatus = Status(current); // links followed
     for (std::size_t i = 0; i < last; ++i) {
         const std::string& component = parsed->components[i];
-        std::optional<std::string> hostName;
-        if (entry.parentFound) {
-            hostName = FindHostName(current, component);
-        }
-        if (!hostName) {
-            entry.parentFound = false;
+        if (!entry.parentFound) {
             current = JoinHost(current, component);
             continue;
         }
-        current = JoinHost(current, *hostName);
-        const auto linkStatus = LinkStatus(current);
-        if (linkStatus && S_ISLNK(linkStatus->st_mode) && !IsWorkDirectoryLink(*parsed, i)) {
-            entry.throughLink = true;
+        Found found = FindEntry(current, currentStatus, component);
+        current = std::move(found.host);
+        if (!found.named) {
+            entry.parentFound = false;
+            continue;
         }
-        const auto status = Status(current);
-        if (!status || !S_ISDIR(status->st_mode)) {
+        currentStatus = found.linkStatus;
+        if (currentStatus && S_ISLNK(currentStatus->st_mode)) {
+            if (!IsWorkDirectoryLink(*parsed, i)) {
+                entry.throughLink = true;
+            }
+            currentStatus = Status(current);
+        }
+        if (!currentStatus || !S_ISDIR(currentStatus->st_mode)) {
             entry.parentFound = false;
         }
     }
     entry.parentHost = current;
     entry.requestedName = parsed->components[last];
-    std::optional<std::string> hostName;
-    if (entry.parentFound) {
-        hostName = FindHostName(current, entry.requestedName);
+    if (!entry.parentFound) {
+        entry.name = entry.requestedName;
+        entry.host = JoinHost(current, entry.name);
+        return entry;
     }
-    entry.name = hostName.value_or(entry.requestedName);
-    entry.host = JoinHost(current, entry.name);
-    if (hostName) {
-        const auto linkStatus = LinkStatus(entry.host);
-        entry.exists = linkStatus.has_value();
-        entry.isLink = linkStatus && S_ISLNK(linkStatus->st_mode);
+    Found found = FindEntry(current, currentStatus, entry.requestedName);
+    entry.name = std::move(found.name);
+    entry.host = std::move(found.host);
+    if (found.named && found.linkStatus) {
+        entry.exists = true;
+        entry.isLink = S_ISLNK(found.linkStatus->st_mode);
+        entry.status = entry.isLink ? Status(entry.host) : found.linkStatus;
     }
     return entry;
 }
 
-struct stat HostFileSystem::StatExisting(const Resolved& entry) const {
+bool HostFileSystem::ResolveExactSpelling(const WindowsPath& path, const std::string& root,
+                                          Resolved& entry) {
+    std::string host = root;
+    for (std::size_t i = 0; i + 1 < path.components.size(); ++i) {
+        host = JoinHost(host, path.components[i]);
+    }
+    const std::string& name = path.components.back();
+    const std::string parentHost = host;
+    host = JoinHost(host, name);
+    const auto linkStatus = LinkStatus(host);
+    if (!linkStatus) {
+        return false;
+    }
+    entry.parentHost = parentHost;
+    entry.name = name;
+    entry.requestedName = name;
+    entry.host = std::move(host);
+    entry.exists = true;
+    entry.isLink = S_ISLNK(linkStatus->st_mode);
+    entry.status = entry.isLink ? Status(entry.host) : linkStatus;
+    return true;
+}
+
+struct stat HostFileSystem::StatExisting(const Resolved& entry) {
     if (!entry.parentFound) {
         Refuse(ENOENT, kPathNotFound, entry.windowsPath);
     }
-    const auto status = entry.exists ? Status(entry.host) : std::nullopt;
-    if (!status) {
+    if (!entry.exists || !entry.status) {
         Refuse(ENOENT, kFileNotFound, entry.windowsPath);
     }
-    return *status;
+    return *entry.status;
 }
 
 void HostFileSystem::RequireChangeable(const Resolved& entry) const {
@@ -424,44 +688,53 @@ void HostFileSystem::RequireParentForNewEntry(const Resolved& entry) const {
 
 std::vector<DirEntry> HostFileSystem::ListDirectory(const std::string& dir,
                                                     bool includeHiddenAndSystem) {
-    const Resolved entry = Resolve(dir);
+    const Resolved entry = Resolve(dir, Access::kRead);
     if (!entry.parentFound || !entry.exists) {
         Refuse(ENOENT, kPathNotFound, dir);
     }
-    const auto status = Status(entry.host);
-    if (!status || !S_ISDIR(status->st_mode)) {
+    if (!entry.status || !S_ISDIR(entry.status->st_mode)) {
         Refuse(ENOTDIR, kPathNotFound, dir);
     }
+    const FileDescriptor dirFd(open(entry.host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dirFd.IsOpen()) {
+        ThrowSystemError(errno, dir);
+    }
+    FoldedNames scratch;
     int error = 0;
-    const auto hostNames = ReadHostNames(entry.host, error);
-    if (!hostNames) {
+    const FoldedNames* names = names_->Names(entry.host, dirFd.Get(), scratch, error);
+    if (names == nullptr) {
         ThrowSystemError(error, dir);
     }
     // In folded order already, one entry per folded name.
     std::vector<DirEntry> entries;
-    for (const auto& [folded, hostName] : VisibleNames(*hostNames)) {
-        const std::string hostPath = JoinHost(entry.host, hostName);
-        const auto linkStatus = LinkStatus(hostPath);
-        const auto itemStatus = Status(hostPath);
-        // Gone meanwhile, a broken link, or a device or pipe that Windows would not show.
-        if (!linkStatus || !itemStatus ||
-            !(S_ISDIR(itemStatus->st_mode) || S_ISREG(itemStatus->st_mode))) {
+    entries.reserve(names->size());
+    std::string hostPath = JoinHost(entry.host, "");
+    const std::size_t nameStart = hostPath.size();
+    for (const auto& [folded, hostName] : *names) {
+        struct stat itemStatus {};
+        if (fstatat(dirFd.Get(), hostName.c_str(), &itemStatus, AT_SYMLINK_NOFOLLOW) != 0) {
             continue;
         }
-        const std::uint32_t attributes = AttributesOf(hostPath, hostName, *itemStatus);
+        const bool isLink = S_ISLNK(itemStatus.st_mode);
+        // Gone meanwhile, a broken link, or a device or pipe that Windows would not show.
+        if ((isLink && fstatat(dirFd.Get(), hostName.c_str(), &itemStatus, 0) != 0) ||
+            !(S_ISDIR(itemStatus.st_mode) || S_ISREG(itemStatus.st_mode))) {
+            continue;
+        }
+        hostPath.replace(nameStart, std::string::npos, hostName);
+        const std::uint32_t attributes = AttributesOf(hostPath, hostName, itemStatus);
         if (!includeHiddenAndSystem && (attributes & (kAttrHidden | kAttrSystem)) != 0) {
             continue;
         }
-        entries.push_back({DecodeText(hostName), S_ISDIR(itemStatus->st_mode), attributes,
-                           S_ISLNK(linkStatus->st_mode)});
+        entries.push_back({DecodeText(hostName), S_ISDIR(itemStatus.st_mode), attributes, isLink});
     }
     return entries;
 }
 
 bool HostFileSystem::Exists(const std::string& path) {
     try {
-        const Resolved entry = Resolve(path);
-        return entry.exists && Status(entry.host).has_value();
+        const Resolved entry = Resolve(path, Access::kRead);
+        return entry.exists && entry.status.has_value();
     } catch (const FileError&) {
         return false;
     }
@@ -469,9 +742,8 @@ bool HostFileSystem::Exists(const std::string& path) {
 
 bool HostFileSystem::IsDirectory(const std::string& path) {
     try {
-        const Resolved entry = Resolve(path);
-        const auto status = entry.exists ? Status(entry.host) : std::nullopt;
-        return status && S_ISDIR(status->st_mode);
+        const Resolved entry = Resolve(path, Access::kRead);
+        return entry.exists && entry.status && S_ISDIR(entry.status->st_mode);
     } catch (const FileError&) {
         return false;
     }
@@ -479,9 +751,8 @@ bool HostFileSystem::IsDirectory(const std::string& path) {
 
 bool HostFileSystem::IsFile(const std::string& path) {
     try {
-        const Resolved entry = Resolve(path);
-        const auto status = entry.exists ? Status(entry.host) : std::nullopt;
-        return status && S_ISREG(status->st_mode);
+        const Resolved entry = Resolve(path, Access::kRead);
+        return entry.exists && entry.status && S_ISREG(entry.status->st_mode);
     } catch (const FileError&) {
         return false;
     }
@@ -489,18 +760,18 @@ bool HostFileSystem::IsFile(const std::string& path) {
 
 bool HostFileSystem::IsLink(const std::string& path) {
     try {
-        return Resolve(path).isLink;
+        return Resolve(path, Access::kRead).isLink;
     } catch (const FileError&) {
         return false;
     }
 }
 
 DirectoryId HostFileSystem::DirectoryIdentity(const std::string& dir) {
-    const Resolved entry = Resolve(dir);
+    const Resolved entry = Resolve(dir, Access::kRead);
     if (!entry.parentFound || !entry.exists) {
         Refuse(ENOENT, kPathNotFound, dir);
     }
-    const auto status = Status(entry.host);
+    const auto& status = entry.status;
     if (!status || !S_ISDIR(status->st_mode)) {
         Refuse(ENOTDIR, kPathNotFound, dir);
     }
@@ -508,7 +779,7 @@ DirectoryId HostFileSystem::DirectoryIdentity(const std::string& dir) {
 }
 
 void HostFileSystem::CreateDirectory(const std::string& dir) {
-    const Resolved entry = Resolve(dir);
+    const Resolved entry = Resolve(dir, Access::kChange);
     if (entry.isRoot || entry.exists) {
         Refuse(EEXIST, kFileExists, dir);
     }
@@ -519,7 +790,7 @@ void HostFileSystem::CreateDirectory(const std::string& dir) {
 }
 
 void HostFileSystem::RemoveDirectory(const std::string& dir) {
-    const Resolved entry = Resolve(dir);
+    const Resolved entry = Resolve(dir, Access::kChange);
     if (entry.isRoot) {
         Refuse(EBUSY, kPathFileAccessError, dir);
     }
@@ -548,12 +819,12 @@ void HostFileSystem::RemoveDirectory(const std::string& dir) {
 }
 
 void HostFileSystem::CopyFile(const std::string& from, const std::string& to, bool overwrite) {
-    const Resolved source = Resolve(from);
+    const Resolved source = Resolve(from, Access::kRead);
     const struct stat sourceStatus = StatExisting(source);
     if (!S_ISREG(sourceStatus.st_mode)) {
         Refuse(EISDIR, kPathFileAccessError, from);
     }
-    const Resolved target = Resolve(to);
+    const Resolved target = Resolve(to, Access::kChange);
     RequireParentForNewEntry(target);
     if (target.exists) {
         if (!overwrite) {
@@ -596,7 +867,7 @@ void HostFileSystem::CopyFile(const std::string& from, const std::string& to, bo
 }
 
 void HostFileSystem::Rename(const std::string& from, const std::string& to) {
-    const Resolved source = Resolve(from);
+    const Resolved source = Resolve(from, Access::kChange);
     if (source.isRoot) {
         Refuse(EBUSY, kPathFileAccessError, from);
     }
@@ -609,7 +880,7 @@ void HostFileSystem::Rename(const std::string& from, const std::string& to) {
     if (source.throughLink) {
         Refuse(EACCES, kPermissionDenied, from);
     }
-    const Resolved target = Resolve(to);
+    const Resolved target = Resolve(to, Access::kChange);
     if (target.isRoot) {
         Refuse(EEXIST, kFileExists, to);
     }
@@ -635,7 +906,7 @@ void HostFileSystem::Rename(const std::string& from, const std::string& to) {
 }
 
 void HostFileSystem::DeleteFile(const std::string& path) {
-    const Resolved entry = Resolve(path);
+    const Resolved entry = Resolve(path, Access::kChange);
     if (!entry.parentFound) {
         Refuse(ENOENT, kPathNotFound, path);
     }
@@ -660,12 +931,12 @@ void HostFileSystem::DeleteFile(const std::string& path) {
 }
 
 std::uint32_t HostFileSystem::GetAttributes(const std::string& path) {
-    const Resolved entry = Resolve(path);
+    const Resolved entry = Resolve(path, Access::kRead);
     return AttributesOf(entry.host, entry.name, StatExisting(entry));
 }
 
 void HostFileSystem::SetAttributes(const std::string& path, std::uint32_t attributes) {
-    const Resolved entry = Resolve(path);
+    const Resolved entry = Resolve(path, Access::kChange);
     const struct stat status = StatExisting(entry);
     RequireChangeable(entry);
     const mode_t mode = (attributes & kAttrReadOnly) != 0
@@ -685,16 +956,16 @@ void HostFileSystem::SetAttributes(const std::string& path, std::uint32_t attrib
 }
 
 std::uint64_t HostFileSystem::FileLength(const std::string& path) {
-    const struct stat status = StatExisting(Resolve(path));
+    const struct stat status = StatExisting(Resolve(path, Access::kRead));
     return S_ISREG(status.st_mode) ? static_cast<std::uint64_t>(status.st_size) : 0;
 }
 
 FileTime HostFileSystem::GetModifiedTime(const std::string& path) {
-    return ToFileTime(StatExisting(Resolve(path)).st_mtim);
+    return ToFileTime(StatExisting(Resolve(path, Access::kRead)).st_mtim);
 }
 
 void HostFileSystem::SetModifiedTime(const std::string& path, FileTime time) {
-    const Resolved entry = Resolve(path);
+    const Resolved entry = Resolve(path, Access::kChange);
     StatExisting(entry);
     RequireChangeable(entry);
     const struct timespec times[2] = {{0, UTIME_OMIT}, ToTimespec(time)};
@@ -704,11 +975,11 @@ void HostFileSystem::SetModifiedTime(const std::string& path, FileTime time) {
 }
 
 FileTime HostFileSystem::GetAccessTime(const std::string& path) {
-    return ToFileTime(StatExisting(Resolve(path)).st_atim);
+    return ToFileTime(StatExisting(Resolve(path, Access::kRead)).st_atim);
 }
 
 std::string HostFileSystem::ReadFile(const std::string& path) {
-    const Resolved entry = Resolve(path);
+    const Resolved entry = Resolve(path, Access::kRead);
     const struct stat status = StatExisting(entry);
     if (!S_ISREG(status.st_mode)) {
         Refuse(EISDIR, kPathFileAccessError, path);
@@ -740,7 +1011,7 @@ std::vector<LineRecord> HostFileSystem::ReadLines(const std::string& path) {
 }
 
 void HostFileSystem::ReplaceFile(const std::string& path, const std::string& bytes) {
-    const Resolved target = Resolve(path);
+    const Resolved target = Resolve(path, Access::kChange);
     if (target.isRoot) {
         Refuse(EISDIR, kPathFileAccessError, path);
     }
@@ -769,7 +1040,7 @@ void HostFileSystem::ReplaceFile(const std::string& path, const std::string& byt
 }
 
 std::string HostFileSystem::HostPath(const std::string& path) {
-    return Resolve(path).host;
+    return Resolve(path, Access::kRead).host;
 }
 
 void HostFileSystem::SetWorkDirectories(const std::vector<std::string>& dirs) {

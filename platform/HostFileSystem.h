@@ -4,6 +4,9 @@
 #include "platform/FileSystem.h"
 #include "platform/WindowsPath.h"
 
+#include <memory>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
 
 namespace platform {
@@ -18,9 +21,16 @@ namespace platform {
 // attributes or times refuse (70) a path that passes through a link, unless the path lies in a
 // work directory and the link at or above it; DeleteFile and RemoveDirectory on a link
 // remove the link.
+//
+// The listings that lookups ignoring case read are kept between calls, and each is used only
+// while its directory's identity, modification and change time are the same as when it was
+// read (a listing read within the file system's time granularity of a change is not kept).
 class HostFileSystem : public FileSystem {
 public:
-    explicit HostFileSystem(const DriveMap& drives) : drives_(drives) {}
+    explicit HostFileSystem(const DriveMap& drives);
+    ~HostFileSystem() override;
+    HostFileSystem(const HostFileSystem&) = delete;
+    HostFileSystem& operator=(const HostFileSystem&) = delete;
 
     std::vector<DirEntry> ListDirectory(const std::string& dir,
                                         bool includeHiddenAndSystem = false) override;
@@ -53,10 +63,27 @@ public:
 
 private:
     struct Resolved;
+    class NameCache;
+    // An entry of a directory by the name a lookup found for a Windows name.
+    struct Found {
+        std::string name; // the host name, or the Windows name where none was found
+        std::string host;
+        std::optional<struct stat> linkStatus; // empty where the entry is gone
+        bool named = true;                     // the exact spelling or the listing named it
+    };
 
-    Resolved Resolve(const std::string& path) const;
+    // dirStatus (links followed) is read here when empty, for the listing's check.
+    Found FindEntry(const std::string& hostDir, std::optional<struct stat>& dirStatus,
+                    const std::string& name) const;
+    // Reading needs no word on links above the entry: the exact spelling of every component
+    // is tried first by one lstat of the whole path, and throughLink is then not set.
+    enum class Access { kRead, kChange };
+    Resolved Resolve(const std::string& path, Access access) const;
+    // Fills entry where the whole path exists as spelt below root.
+    static bool ResolveExactSpelling(const WindowsPath& path, const std::string& root,
+                                     Resolved& entry);
     // The entry must exist; its status with links followed.
-    struct stat StatExisting(const Resolved& entry) const;
+    static struct stat StatExisting(const Resolved& entry);
     // The entry is to be changed: neither it nor a directory above it may be a link.
     void RequireChangeable(const Resolved& entry) const;
     void RequireParentForNewEntry(const Resolved& entry) const;
@@ -65,6 +92,7 @@ private:
 
     const DriveMap& drives_;
     std::vector<WindowsPath> workDirectories_; // components folded
+    std::unique_ptr<NameCache> names_;
 };
 
 } // namespace platform
