@@ -7,6 +7,21 @@
 
 namespace app {
 
+namespace {
+
+images::PictureViews PictureViewsOf(mainwindow::MainWindow& main) {
+    return {[&main] { return main.gStowholdMode; },
+            [&main] { return main.Form().cboPackageCategory.Text(); },
+            [&main] { return main.GetSelectedPackageName(); },
+            [&main] { return main.Form().cboPackageName.Text(); },
+            [&main](bool reload, bool skipCategoryRefresh) {
+                main.ShowStowholdView(reload, skipCategoryRefresh);
+            },
+            [&main](bool skipExeWarning) { main.ShowStagingView(skipExeWarning); }};
+}
+
+} // namespace
+
 Session::Session(SessionServices services)
     : s_(std::move(services)), unzip_(s_.fileSystem, s_.prompter),
       zip_(s_.fileSystem, s_.forms.Pump()),
@@ -36,7 +51,11 @@ Session::Session(SessionServices services)
       unzipWindow_(zipProcessing_, [this](ui::Form& form) { CenterForm(form, s_.screen); }),
       operations_({s_.fileSystem, s_.prompter, packages_.GetLocations().gMSFSDir, transfers_,
                    stagingCleanup_, crosscheck_, compression_, s_.forms, unzipWindow_,
-                   mainWindow_.Lists()}) {
+                   mainWindow_.Lists()}),
+      pictureTab_({s_.fileSystem, s_.prompter, packages_, pictureLoader_, mainWindow_,
+                   PictureViewsOf(mainWindow_)}),
+      pictureImport_(
+          {s_.fileSystem, s_.prompter, packages_, clipboard_, PictureViewsOf(mainWindow_)}) {
     splash_.CenterForm = [this](ui::Form& form) { CenterForm(form, s_.screen); };
     splash_.ShowMainWindow = [this] { s_.forms.ShowModeless(mainWindow_.Form()); };
     mainWindow_.OnLoad = [this] { MainWindowLoad(); };
@@ -49,6 +68,20 @@ Session::Session(SessionServices services)
     mainWindow_.Form().mnuLocations.OnClick = [this] { settings_.mnuLocations_Click(); };
     s_.forms.SetEndProgramUnloads([this] { EndProgramUnloads(); });
     mainWindow_.SetOperations(operations_);
+    WirePictureCommands();
+}
+
+void Session::WirePictureCommands() {
+    mainwindow::frmStowhold& main = mainWindow_.Form();
+    main.cmdImgNext.OnClick = [this] { pictureTab_.ShowNextImage(); };
+    main.imgImageBox.OnClick = [this] { pictureTab_.ShowNextImage(); };
+    main.cmdImgPrevious.OnClick = [this] { pictureTab_.ShowPreviousImage(); };
+    main.cmdFirstImage.OnClick = [this] { pictureTab_.MakeShownImageFirst(); };
+    main.cmdDeleteImage.OnClick = [this] { pictureTab_.DeleteShownImage(); };
+    main.cmdImportImageFile.OnClick = [this] { pictureImport_.mnuImportImage_Click(); };
+    main.mnuImportImageFile.OnClick = [this] { pictureImport_.mnuImportImage_Click(); };
+    main.cmdScreenShot.OnClick = [this] { pictureImport_.mnuImportImageClipboard_Click(); };
+    main.mnuImportScreenshot.OnClick = [this] { pictureImport_.mnuImportImageClipboard_Click(); };
 }
 
 void Session::Start() {

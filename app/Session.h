@@ -7,6 +7,9 @@
 #include "archives/UnzipBinding.h"
 #include "archives/ZipBinding.h"
 #include "images/ImageBoxPictureLoader.h"
+#include "images/PictureImport.h"
+#include "images/PictureTab.h"
+#include "images/QtClipboardPicture.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/FileSystem.h"
 #include "platform/Screen.h"
@@ -51,6 +54,7 @@ private:
     void MainWindowUnload();
     void CreateDefaultCategories();
     void EndProgramUnloads();
+    void WirePictureCommands();
 
     SessionServices s_;
     archives::UnzipBinding unzip_;
@@ -71,6 +75,9 @@ private:
     archives::ZipProcessing zipProcessing_;
     archives::frmUnzip unzipWindow_;
     SessionOperations operations_;
+    images::QtClipboardPicture clipboard_;
+    images::PictureTab pictureTab_;
+    images::PictureImport pictureImport_;
 };
 
 } // namespace app

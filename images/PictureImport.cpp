@@ -1,0 +1,108 @@
+#include "images/PictureImport.h"
+
+#include "images/DIBSection.h"
+#include "images/JpegWriter.h"
+#include "images/PictureTexts.h"
+#include "platform/FileError.h"
+#include "store/PathHelpers.h"
+
+namespace images {
+
+bool PictureImport::PackageSelected() {
+    if (s_.views.stowholdViewShown() && s_.views.packageNameText().empty()) {
+        s_.prompter.MsgBox(kSelectPackageFirstMessage, ui::MsgButtons::OK,
+                           ui::MsgIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+std::string PictureImport::ImagesDirectory() {
+    const store::Locations& locations = s_.packages.GetLocations();
+    if (s_.views.stowholdViewShown()) {
+        return locations.gStowholdDir + s_.views.selectedCategory() + "\\" +
+               s_.views.selectedPackageName() + "\\images";
+    }
+    return locations.gStagingDir + "images";
+}
+
+std::string PictureImport::EnsureImagesDirectory() {
+    const std::string imagesDir = ImagesDirectory();
+    if (!s_.fileSystem.IsDirectory(imagesDir)) {
+        s_.fileSystem.CreateDirectory(imagesDir);
+    }
+    return imagesDir;
+}
+
+void PictureImport::RefreshView() {
+    if (s_.views.stowholdViewShown()) {
+        s_.views.showStowholdView(true, false);
+    } else {
+        s_.views.showStagingView(false);
+    }
+}
+
+void PictureImport::mnuImportImage_Click() {
+    if (!PackageSelected()) {
+        return;
+    }
+    const std::optional<std::string> chosen = s_.prompter.ChooseOpenFile(
+        kImportImageTitle, kImportImageFilter, "", kImportImageExtension);
+    if (chosen && !chosen->empty()) {
+        try {
+            const std::string imagesDir = EnsureImagesDirectory();
+            s_.fileSystem.CopyFile(*chosen,
+                                   imagesDir + "\\" + store::GetLastPathPart(*chosen, false), true);
+        } catch (const platform::FileError& error) {
+            s_.prompter.MsgBox(kCopyImageErrorMessage + std::to_string(error.Number()),
+                               ui::MsgButtons::OK, ui::MsgIcon::None);
+        }
+    }
+    RefreshView();
+}
+
+void PictureImport::mnuImportImageClipboard_Click() {
+    if (!PackageSelected()) {
+        return;
+    }
+    if (ImportClipboardImage()) {
+        s_.prompter.MsgBox(kScreenshotDoneMessage, ui::MsgButtons::OK, ui::MsgIcon::None);
+        RefreshView();
+    }
+}
+
+// A name the loaded package uses anywhere is passed over, and so is a file of the images
+// directory that the package list does not show (a hidden one), which would be overwritten.
+std::string PictureImport::FreeScreenshotName(const std::string& imagesDir) {
+    for (long number = 1;; ++number) {
+        const std::string name = "image" + std::to_string(number) + ".jpg";
+        if (!s_.packages.Queries().FileInPackageList(name) &&
+            !s_.fileSystem.Exists(imagesDir + "\\" + name)) {
+            return name;
+        }
+    }
+}
+
+bool PictureImport::ImportClipboardImage() {
+    const std::optional<RgbPicture> picture = s_.clipboard.TakePicture();
+    if (!picture) {
+        s_.prompter.MsgBox(kPrintScreenFirstMessage, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+        return false;
+    }
+    try {
+        const std::string imagesDir = EnsureImagesDirectory();
+        const std::string name = FreeScreenshotName(imagesDir);
+        clsDIBSection section;
+        section.CreateFromPicture(*picture);
+        return SaveDibAsJpeg(s_.fileSystem, section, imagesDir + "\\" + name, kScreenshotQuality);
+    } catch (const platform::FileError& error) {
+        s_.prompter.MsgBox(kCreateImageErrorMessage + std::to_string(error.Number()),
+                           ui::MsgButtons::OK, ui::MsgIcon::None);
+    } catch (const JpegError& error) {
+        s_.prompter.MsgBox(kCreateImageErrorMessage + std::to_string(error.Number()),
+                           ui::MsgButtons::OK, ui::MsgIcon::None);
+    }
+    return false;
+}
+
+} // namespace images
