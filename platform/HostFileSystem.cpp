@@ -205,9 +205,10 @@ std::int64_t Nanoseconds(const struct timespec& time) {
     return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
-// File systems that stamp changes with the kernel's clock to the nanosecond; elsewhere a
-// stamp may lie up to two seconds before the change.
-bool HasFineTimes(int dirFd) {
+// Local file systems that stamp every change of a directory with the kernel's clock to the
+// nanosecond. Elsewhere (network and user-space file systems, FAT) a directory's times may
+// not tell a change, and no listing is kept.
+bool StampsEveryChange(int dirFd) {
     struct statfs fileSystem {};
     if (fstatfs(dirFd, &fileSystem) != 0) {
         return false;
@@ -218,6 +219,7 @@ bool HasFineTimes(int dirFd) {
     case BTRFS_SUPER_MAGIC:
     case TMPFS_MAGIC:
     case F2FS_SUPER_MAGIC:
+    case OVERLAYFS_SUPER_MAGIC:
         return true;
     default:
         return false;
@@ -226,11 +228,11 @@ bool HasFineTimes(int dirFd) {
 
 // A listing read after readStart of a directory with this status may be kept: any later
 // change of the directory gets a later stamp than the one it has now. The margin covers the
-// clock tick that stamps are taken from, or a coarse file system's granularity.
+// clock tick that stamps are taken from.
 bool IsSettled(int dirFd, const struct stat& status, std::int64_t readStart) {
-    const std::int64_t margin = HasFineTimes(dirFd) ? 20'000'000 : 3'000'000'000;
-    return Nanoseconds(status.st_mtim) + margin < readStart &&
-           Nanoseconds(status.st_ctim) + margin < readStart;
+    constexpr std::int64_t kMargin = 20'000'000;
+    return Nanoseconds(status.st_mtim) + kMargin < readStart &&
+           Nanoseconds(status.st_ctim) + kMargin < readStart && StampsEveryChange(dirFd);
 }
 
 std::int64_t RealTimeNow() {
@@ -509,6 +511,7 @@ private:
         listing.foldsCase = FoldsCase(dirFd);
         return listing;
     }
+
     std::unordered_map<std::string, Listing> listings_;
 };
 

@@ -22,9 +22,11 @@ namespace platform {
 // work directory and the link at or above it; DeleteFile and RemoveDirectory on a link
 // remove the link.
 //
-// The listings that lookups ignoring case read are kept between calls, and each is used only
-// while its directory's identity, modification and change time are the same as when it was
-// read (a listing read within the file system's time granularity of a change is not kept).
+// The directory listings that lookups ignoring case and enumeration read are kept between
+// calls, and each is used only while its directory's identity, modification and change time
+// are what they were when it was read. A listing is kept only on a local file system that
+// stamps every change, and only when the directory's last change lies further back than the
+// clock's tick, so a change can never keep the stamps a kept listing was checked against.
 class HostFileSystem : public FileSystem {
 public:
     explicit HostFileSystem(const DriveMap& drives);

@@ -101,9 +101,8 @@ TEST(HostListingCache, ChangesMadeOnTheHostBetweenTwoCallsAreSeen) {
     for (const ChangeCase& c : cases) {
         c.prepare(drive);
     }
-    // A listing is kept only once its directory's times lie further back than the host file
-    // system's granularity.
-    std::this_thread::sleep_for(std::chrono::milliseconds(3100));
+    // A listing is kept only once its directory's last change lies further back than a tick.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
     platform::HostFileSystem& fs = drive.Fs();
     for (const ChangeCase& c : cases) {
