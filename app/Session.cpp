@@ -45,12 +45,16 @@ Session::Session(SessionServices services)
           [this] { return mainWindow_.GetSelectedPackageName(); },
           [this] { return mainWindow_.Form().txtPackageName.Text(); },
           [this](ui::Form& form) { CenterForm(form, s_.screen); }}),
+      unusedGauges_({s_.forms, s_.prompter, packages_, transfers_.References(),
+                     [this](ui::Form& form) { CenterForm(form, s_.screen); }}),
+      msfsImport_({s_.fileSystem, s_.forms, s_.prompter, packages_, mainWindow_,
+                   crosscheck_.State(), [this](ui::Form& form) { CenterForm(form, s_.screen); }}),
       compression_(s_.fileSystem, fileCompression_, packages_, mainWindow_.Form().prbProgress,
                    s_.forms.Pump()),
       zipProcessing_(s_.prompter, unzip_, packages_, settings_.State().gLastZipDir),
       unzipWindow_(zipProcessing_, [this](ui::Form& form) { CenterForm(form, s_.screen); }),
       operations_({s_.fileSystem, s_.prompter, packages_.GetLocations().gMSFSDir, transfers_,
-                   stagingCleanup_, crosscheck_, compression_, s_.forms, unzipWindow_,
+                   stagingCleanup_, crosscheck_, msfsImport_, compression_, s_.forms, unzipWindow_,
                    mainWindow_.Lists()}),
       pictureTab_({s_.fileSystem, s_.prompter, packages_, pictureLoader_, mainWindow_,
                    PictureViewsOf(mainWindow_)}),
@@ -68,6 +72,7 @@ Session::Session(SessionServices services)
     mainWindow_.Form().mnuLocations.OnClick = [this] { settings_.mnuLocations_Click(); };
     s_.forms.SetEndProgramUnloads([this] { EndProgramUnloads(); });
     mainWindow_.SetOperations(operations_);
+    mainWindow_.Form().mnuListUnusedGauges.OnClick = [this] { unusedGauges_.ListUnusedGauges(); };
     WirePictureCommands();
 }
 
@@ -152,6 +157,9 @@ void Session::MainWindowUnload() {
 void Session::EndProgramUnloads() {
     if (mainWindow_.Lists().Window().IsLoaded()) {
         s_.forms.Unload(mainWindow_.Lists().Window());
+    }
+    if (unusedGauges_.Window().IsLoaded()) {
+        s_.forms.Unload(unusedGauges_.Window());
     }
     ui::Form& main = mainWindow_.Form();
     if (main.IsLoaded() && !main.IsUnloading()) {

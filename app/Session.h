@@ -17,6 +17,8 @@
 #include "settings/Settings.h"
 #include "store/ConfigReduction.h"
 #include "store/PackageStore.h"
+#include "transfers/MSFSImport.h"
+#include "transfers/UnusedGauges.h"
 #include "ui/Forms.h"
 #include "ui/Prompter.h"
 
@@ -71,6 +73,8 @@ private:
     transfers::PackageTransfers transfers_;
     transfers::StagingCleanup stagingCleanup_;
     transfers::GaugeCrosscheck crosscheck_;
+    transfers::UnusedGauges unusedGauges_;
+    transfers::MSFSImport msfsImport_;
     archives::PackageCompression compression_;
     archives::ZipProcessing zipProcessing_;
     archives::frmUnzip unzipWindow_;

@@ -6,6 +6,7 @@
 #include "mainwindow/PackageLists.h"
 #include "platform/FileSystem.h"
 #include "transfers/GaugeCrosscheck.h"
+#include "transfers/MSFSImport.h"
 #include "transfers/PackageTransfers.h"
 #include "transfers/StagingCleanup.h"
 #include "ui/Forms.h"
@@ -23,6 +24,7 @@ public:
         transfers::PackageTransfers& transfers;
         transfers::StagingCleanup& stagingCleanup;
         transfers::GaugeCrosscheck& crosscheck;
+        transfers::MSFSImport& msfsImport;
         archives::PackageCompression& compression;
         ui::Forms& forms;
         archives::frmUnzip& unzipWindow;
@@ -45,6 +47,7 @@ public:
     void RefreshPackageListWindow() override { p_.lists.RefreshPackageListWindow(); }
     bool ImportGaugesPending() override { return p_.crosscheck.State().gImportGaugesPending; }
     void CopyCrosscheckGauges() override { p_.crosscheck.CopyCrosscheckGauges(); }
+    void ImportFromMSFS() override { p_.msfsImport.ShowImportWindow(); }
 
 private:
     Parts p_;

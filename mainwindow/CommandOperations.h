@@ -41,6 +41,8 @@ public:
     // An import from the simulator left gauges to copy into Staging; the copy clears it.
     virtual bool ImportGaugesPending() = 0;
     virtual void CopyCrosscheckGauges() = 0;
+    // Shows the import window; returns when it has closed, imported or not.
+    virtual void ImportFromMSFS() = 0;
 };
 
 } // namespace mainwindow

@@ -118,6 +118,7 @@ private:
     void RemoveStagingComponents(const char* question, const char* imagesRemain,
                                  void (CommandOperations::*removal)());
     void ProcessZipFile();
+    void ImportPackageFromMSFS();
     void NotAvailableYet();
     std::string ShownCategoryDir() const;
     std::vector<std::string> SubdirectoryNames(const std::string& dir);

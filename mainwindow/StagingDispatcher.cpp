@@ -52,8 +52,8 @@ void MainWindow::RunStagingCommand() {
         case 1:
             ProcessZipFile();
             break;
-        default:
-            NotAvailableYet();
+        case 2:
+            ImportPackageFromMSFS();
             break;
         }
     }
@@ -170,6 +170,16 @@ void MainWindow::ProcessZipFile() {
         ShowStagingView(false);
         ShowStagingView(true);
     }
+}
+
+// The view is shown again whether the user imported or cancelled; after an import it also
+// copies the gauges the imported panel needs.
+void MainWindow::ImportPackageFromMSFS() {
+    if (!s_.packages.Queries().StagingIsEmpty() && !AskYes(s_.prompter, kStagingHasFilesQuestion)) {
+        return;
+    }
+    operations_->ImportFromMSFS();
+    ShowStagingView(false);
 }
 
 } // namespace mainwindow

@@ -58,6 +58,7 @@ public:
         calls.push_back("copy crosscheck gauges");
         importGaugesPending = false;
     }
+    void ImportFromMSFS() override { calls.push_back("import from msfs"); }
 };
 
 } // namespace apptest

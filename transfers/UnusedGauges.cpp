@@ -1,0 +1,93 @@
+#include "transfers/UnusedGauges.h"
+
+#include "store/PathHelpers.h"
+#include "store/SearchMatch.h"
+#include "transfers/GaugeNames.h"
+
+#include <algorithm>
+
+namespace transfers {
+
+UnusedGauges::UnusedGauges(UnusedGaugesServices services)
+    : s_(std::move(services)), window_(*this, s_.forms, s_.centerForm) {}
+
+void UnusedGauges::ListUnusedGauges() {
+    if (s_.prompter.MsgBox(kUnusedGaugesWarning, ui::MsgButtons::OKCancel, ui::MsgIcon::None) !=
+        ui::MsgAnswer::OK) {
+        return;
+    }
+    const std::vector<std::string> gaugeFiles = GaugeFileList();
+    s_.forms.ShowModeless(window_);
+    window_.lstFileList.Clear();
+    ui::ProgressBar& progress = window_.prbProgress;
+    progress.SetRange(1, static_cast<int>(gaugeFiles.size()) + 2);
+    progress.SetValue(1);
+    progress.SetVisible(true);
+    // Every panel.cfg is read once for all the gauges, not once per gauge.
+    ReferenceSearch::Batch batch(s_.references);
+    for (const std::string& path : gaugeFiles) {
+        const std::string fileName = store::GetLastPathPart(path, false);
+        if (IsUnused(fileName)) {
+            window_.lstFileList.AddItem(fileName);
+        }
+        progress.SetValue(std::min(progress.Value() + 1, progress.Max()));
+    }
+    progress.SetVisible(false);
+}
+
+bool UnusedGauges::IsUnused(const std::string& fileName) {
+    if (IsStockGauge(fileName)) {
+        return false;
+    }
+    return !s_.references.FindReferencesInFiles(s_.packages.GetLocations().gMSFSDir + "aircraft\\",
+                                                "panel.cfg", GaugeKey(fileName), false, true);
+}
+
+void UnusedGauges::DeleteSelectedGauges() {
+    ui::ListBox& list = window_.lstFileList;
+    if (list.SelCount() == 0) {
+        s_.prompter.MsgBox(kSelectGaugesFirst, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+        return;
+    }
+    if (s_.prompter.MsgBox(kRemoveGaugesQuestion, ui::MsgButtons::YesNo, ui::MsgIcon::None) !=
+        ui::MsgAnswer::Yes) {
+        return;
+    }
+    // Listed again, since the directory may have changed while the window was open. Each
+    // row takes the first file of its name that no earlier row of this deletion took, so two
+    // rows of one name delete both files.
+    std::vector<std::string> gaugeFiles = GaugeFileList();
+    for (int row = list.ListCount() - 1; row >= 0; --row) {
+        if (!list.Selected(row)) {
+            continue;
+        }
+        const std::string ending = "\\" + list.List(row);
+        const auto match =
+            std::find_if(gaugeFiles.begin(), gaugeFiles.end(),
+                         [&](const std::string& path) { return path.ends_with(ending); });
+        if (match != gaugeFiles.end()) {
+            s_.packages.Removal().DeleteFileForced(*match);
+            gaugeFiles.erase(match);
+        }
+        list.RemoveItem(row);
+    }
+    s_.prompter.MsgBox(kUnusedGaugesDone, ui::MsgButtons::OK, ui::MsgIcon::None);
+}
+
+std::vector<std::string> UnusedGauges::GaugeFileList() {
+    // Listed without the package search, which would probe the loaded package's compression
+    // on a simulator gauge.
+    const auto files =
+        s_.packages.Walks().ListPackageFiles(s_.packages.GetLocations().gMSFSDir + "gauges\\");
+    std::vector<std::string> gaugeFiles;
+    for (const char* extension : {"gau", "cab"}) {
+        for (const store::ListedFile& file : files) {
+            if (store::MatchesSearch(file.f, extension, store::kByExtension)) {
+                gaugeFiles.push_back(file.lowerPath);
+            }
+        }
+    }
+    return gaugeFiles;
+}
+
+} // namespace transfers
