@@ -1,6 +1,7 @@
 #include "app/Session.h"
 
 #include "app/CenterForm.h"
+#include "app/ProgramVersion.h"
 #include "app/StartUpTexts.h"
 #include "platform/FileError.h"
 #include "store/PathHelpers.h"
@@ -35,6 +36,9 @@ Session::Session(SessionServices services)
           [this](ui::Form& form) { CenterForm(form, s_.screen); }, s_.ownExecutable}),
       mainWindow_(mainwindow::MainWindowServices{s_.fileSystem, s_.shell, s_.forms, s_.prompter,
                                                  packages_, settings_.State()}),
+      about_({registry_, s_.fileSystem, s_.shell, s_.prompter, s_.forms,
+              [this](ui::Form& form) { CenterForm(form, s_.screen); }, kVersionMajor,
+              kVersionMinor}),
       restore_(fileCompression_), referenceList_(mainWindow_.Lists()),
       transfers_(transfers::TransferServices{s_.fileSystem, s_.prompter, packages_,
                                              mainWindow_.Form().prbProgress, restore_,
@@ -70,6 +74,7 @@ Session::Session(SessionServices services)
         }
     };
     mainWindow_.Form().mnuLocations.OnClick = [this] { settings_.mnuLocations_Click(); };
+    mainWindow_.Form().mnuAbout.OnClick = [this] { s_.forms.ShowModeless(about_); };
     s_.forms.SetEndProgramUnloads([this] { EndProgramUnloads(); });
     mainWindow_.SetOperations(operations_);
     mainWindow_.Form().mnuListUnusedGauges.OnClick = [this] { unusedGauges_.ListUnusedGauges(); };

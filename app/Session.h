@@ -11,7 +11,9 @@
 #include "images/PictureTab.h"
 #include "images/QtClipboardPicture.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/frmAbout.h"
 #include "platform/FileSystem.h"
+#include "platform/Registry.h"
 #include "platform/Screen.h"
 #include "platform/Shell.h"
 #include "settings/Settings.h"
@@ -50,6 +52,7 @@ public:
     mainwindow::MainWindow& MainWindow() { return mainWindow_; }
     settings::Settings& Settings() { return settings_; }
     store::PackageStore& Packages() { return packages_; }
+    mainwindow::frmAbout& About() { return about_; }
 
 private:
     void MainWindowLoad();
@@ -68,6 +71,8 @@ private:
     settings::Settings settings_;
     mainwindow::MainWindow mainWindow_;
     frmSplash splash_;
+    platform::HostRegistry registry_;
+    mainwindow::frmAbout about_;
     RestoreThroughArchives restore_;
     ReferencesInListWindow referenceList_;
     transfers::PackageTransfers transfers_;

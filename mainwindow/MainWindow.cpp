@@ -17,6 +17,7 @@ MainWindow::MainWindow(MainWindowServices services) : s_(services) {
     WireCommandsNotBuiltYet();
     WireCommands();
     packageLists_.WireMainWindow();
+    fileCommands_.WireMainWindow();
 }
 
 void MainWindow::WireEvents() {

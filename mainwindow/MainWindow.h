@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/CommandOperations.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/PackageLists.h"
 #include "mainwindow/frmStowhold.h"
@@ -134,6 +135,7 @@ private:
     MainWindowServices s_;
     frmStowhold form_;
     PackageLists packageLists_{*this, s_};
+    FileCommands fileCommands_{*this, s_};
     CommandOperations* operations_ = nullptr;
 };
 

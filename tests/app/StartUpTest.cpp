@@ -118,7 +118,7 @@ TEST_F(StartUpTest, CommandsNotBuiltYetSaySoInsteadOfPretending) {
     script.ExpectMessage(mainwindow::kNotAvailableYetMessage, MsgButtons::OK, MsgIcon::Exclamation)
         .ExpectMessage(mainwindow::kNotAvailableYetMessage, MsgButtons::OK, MsgIcon::Exclamation);
     Main().mnuPhotoGalleryAll.Click();
-    Main().Toolbar1.ButtonClick(Main().Toolbar1.FindButton("RunMSFS"));
+    Main().Toolbar1.ButtonClick(Main().Toolbar1.FindButton("PhotoGalleryCategory"));
 }
 
 } // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "mainwindow/MainWindowServices.h"
+
+#include <string>
+
+namespace mainwindow {
+
+class MainWindow;
+
+inline constexpr const char* kNotesFileName = "sx_note.txt";
+inline constexpr const char* kNotesExistMessage = "Notes already exist for this package.";
+inline constexpr const char* kNoNotesMessage = "No notes exist for this package.";
+
+// "An error has occurred while creating Notes file.  Error <number>"
+std::string NotesCreationErrorMessage(int number);
+
+// The package notes: sx_note.txt in the shown package's Documentation directory, written and
+// read by the user in Notepad. The program creates it empty, opens it and deletes it.
+class PackageNotes {
+public:
+    PackageNotes(MainWindow& mainWindow, MainWindowServices services);
+
+    // Connects the three notes items of the Data menu (the toolbar key ReadNotes clicks the
+    // last one).
+    void WireMainWindow();
+
+    void mnuCreateNotes_Click();
+    void mnuDeleteNotes_Click();
+    void mnuReadNotes_Click();
+
+private:
+    bool PackageMissing();
+    bool HasNotes() const;
+    std::string DocumentationDir() const;
+    std::string NotesPath() const;
+    bool CreateNotesFile(const std::string& docDir);
+    void RefreshView();
+
+    MainWindow& mainWindow_;
+    MainWindowServices s_;
+};
+
+} // namespace mainwindow

@@ -1,0 +1,112 @@
+#include "mainwindow/PackageNotes.h"
+
+#include "mainwindow/CommandTexts.h"
+#include "mainwindow/ViewTexts.h"
+#include "tests/app/PackageListTestFixture.h"
+
+#include <string>
+
+namespace apptest {
+namespace {
+
+using ui::MsgButtons;
+using ui::MsgIcon;
+
+constexpr const char* kNotes = "c:\\stowhold\\A\\One\\Documentation\\sx_note.txt";
+
+class PackageNotesTest : public PackageListFixture {
+protected:
+    PackageNotesTest() { MakePackage("A", "One"); }
+
+    void ExpectExclamation(const std::string& text) {
+        script.ExpectMessage(text, MsgButtons::OK, MsgIcon::Exclamation);
+    }
+};
+
+TEST_F(PackageNotesTest, CreatingMakesTheDocumentationDirectoryAnEmptyFileAndOpensIt) {
+    StartProgram();
+    shell.calls.clear();
+    Main().mnuCreateNotes.Click();
+    EXPECT_EQ(drive.ReadFile(kNotes), "");
+    EXPECT_EQ(shell.calls, std::vector<std::string>{std::string("editor ") + kNotes});
+    EXPECT_GE(Main().lstComponents(7).FindItem("sx_note.txt"), 0);
+
+    shell.calls.clear();
+    Main().Toolbar1.ButtonClick(Main().Toolbar1.FindButton("ReadNotes"));
+    EXPECT_EQ(shell.calls, std::vector<std::string>{std::string("editor ") + kNotes});
+
+    ExpectExclamation(mainwindow::kNotesExistMessage);
+    Main().mnuCreateNotes.Click();
+}
+
+TEST_F(PackageNotesTest,
+       NotesInAnyDirectoryOfThePackageCountAndDeletingRemovesOnlyTheDocumentationFile) {
+    drive.WriteFile("c:\\stage\\aircraft.cfg", "[fltsim.0]\r\n");
+    drive.WriteFile("c:\\stage\\Panel\\SX_NOTE.TXT", "theirs");
+    StartProgram();
+    Main().cmdGoToStaging.Click();
+    ExpectExclamation(mainwindow::kNotesExistMessage);
+    Main().mnuCreateNotes.Click();
+    EXPECT_FALSE(drive.HostExists("c:\\stage\\Documentation"));
+
+    Main().mnuDeleteNotes.Click();
+    EXPECT_EQ(drive.ReadFile("c:\\stage\\Panel\\SX_NOTE.TXT"), "theirs");
+}
+
+TEST_F(PackageNotesTest, DeletingAndReadingWithoutNotesSayThereAreNone) {
+    StartProgram();
+    ExpectExclamation(mainwindow::kNoNotesMessage);
+    Main().mnuReadNotes.Click();
+    ExpectExclamation(mainwindow::kNoNotesMessage);
+    Main().mnuDeleteNotes.Click();
+}
+
+TEST_F(PackageNotesTest, DeletingRefreshesThePackage) {
+    drive.WriteFile(kNotes, "");
+    StartProgram();
+    ASSERT_GE(Main().lstComponents(7).FindItem("sx_note.txt"), 0);
+    Main().mnuDeleteNotes.Click();
+    EXPECT_EQ(Main().lstComponents(7).FindItem("sx_note.txt"), -1);
+    ExpectExclamation(mainwindow::kNoNotesMessage);
+    Main().mnuReadNotes.Click();
+}
+
+TEST_F(PackageNotesTest, EveryNotesItemNeedsAPackageInTheStowholdView) {
+    drive.MakeDir("c:\\stowhold\\Empty");
+    StartProgram();
+    Main().cboPackageCategory.SetText("Empty");
+    for (ui::MenuItem* item :
+         {&Main().mnuCreateNotes, &Main().mnuDeleteNotes, &Main().mnuReadNotes}) {
+        ExpectExclamation(mainwindow::kSelectPackageFirstMessage);
+        item->Click();
+    }
+    EXPECT_FALSE(drive.HostExists("c:\\stowhold\\Empty\\Documentation"));
+}
+
+TEST_F(PackageNotesTest, StagingNotesLieInItsDocumentationDirectory) {
+    drive.WriteFile("c:\\stage\\aircraft.cfg", "[fltsim.0]\r\n");
+    StartProgram();
+    Main().cmdGoToStaging.Click();
+    ASSERT_EQ(Main().lblHeader.Caption(), mainwindow::kStagingHeader);
+    shell.calls.clear();
+    Main().mnuCreateNotes.Click();
+    EXPECT_EQ(drive.ReadFile("c:\\stage\\Documentation\\sx_note.txt"), "");
+    EXPECT_EQ(shell.calls,
+              std::vector<std::string>{"editor c:\\stage\\Documentation\\sx_note.txt"});
+    EXPECT_EQ(Main().lblHeader.Caption(), mainwindow::kStagingHeader);
+    Main().mnuDeleteNotes.Click();
+    EXPECT_FALSE(drive.HostExists("c:\\stage\\Documentation\\sx_note.txt"));
+}
+
+TEST_F(PackageNotesTest, ADocumentationPathThatCannotBeMadeIsReportedWithItsNumber) {
+    drive.WriteFile("c:\\stowhold\\A\\One\\Documentation", "a file");
+    StartProgram();
+    shell.calls.clear();
+    script.ExpectMessage(mainwindow::NotesCreationErrorMessage(58), MsgButtons::OK, MsgIcon::None);
+    Main().mnuCreateNotes.Click();
+    EXPECT_TRUE(shell.calls.empty());
+    EXPECT_EQ(drive.ReadFile("c:\\stowhold\\A\\One\\Documentation"), "a file");
+}
+
+} // namespace
+} // namespace apptest
