@@ -23,10 +23,6 @@ public:
         simulator_.WireMainWindow();
     }
 
-    ComponentFiles& Components() { return componentFiles_; }
-    PackageNotes& Notes() { return notes_; }
-    SimulatorLauncher& Simulator() { return simulator_; }
-
 private:
     ComponentFiles componentFiles_;
     PackageNotes notes_;

@@ -22,7 +22,6 @@ protected:
         drive.WriteFile("c:\\stowhold\\A\\One\\readme.txt", "r");
         drive.WriteFile("c:\\stowhold\\A\\One\\file_id.diz", "d");
         drive.WriteFile("c:\\stowhold\\A\\One\\notes.1st", "n");
-        drive.WriteFile("c:\\stowhold\\A\\One\\Notes.CFG", "c");
     }
 
     ui::ListBox& Documents() { return Main().lstComponents(kDocuments); }
