@@ -1,5 +1,7 @@
 #pragma once
 
+#include "aircraftcfg/AircraftConfigReduction.h"
+#include "aircraftcfg/PanelSoundAliases.h"
 #include "app/SessionAdapters.h"
 #include "app/SessionOperations.h"
 #include "app/frmSplash.h"
@@ -65,7 +67,7 @@ private:
     archives::UnzipBinding unzip_;
     archives::ZipBinding zip_;
     archives::FileCompression fileCompression_;
-    store::ConfigReductionStandIn configReduction_;
+    aircraftcfg::AircraftConfigReduction configReduction_;
     images::ImageBoxPictureLoader pictureLoader_;
     store::PackageStore packages_;
     settings::Settings settings_;
@@ -83,6 +85,7 @@ private:
     archives::PackageCompression compression_;
     archives::ZipProcessing zipProcessing_;
     archives::frmUnzip unzipWindow_;
+    aircraftcfg::PanelSoundAliases aliases_;
     SessionOperations operations_;
     images::QtClipboardPicture clipboard_;
     images::PictureTab pictureTab_;

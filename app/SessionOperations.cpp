@@ -30,6 +30,15 @@ void SessionOperations::RewriteAliasLines(const std::string& installedTarget,
     aircraftcfg::RewriteAliasLines(p_.fileSystem, p_.prompter, installedTarget, cfgFile);
 }
 
+// Each kind pastes what the last create of that kind remembered.
+void SessionOperations::PasteAlias(const std::string& kind, const std::string& packageName,
+                                   const std::string& packageDir) {
+    const aircraftcfg::AliasClipboard& clipboard = p_.aliases.Clipboard();
+    p_.aliases.PasteAlias(kind, packageName, packageDir,
+                          kind == "panel" ? clipboard.gCopiedPanelAlias
+                                          : clipboard.gCopiedSoundAlias);
+}
+
 std::optional<std::vector<std::string>>
 SessionOperations::CompressPackage(const std::string& packageDir, bool compress) {
     return p_.compression.CompressPackage(packageDir, compress);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "aircraftcfg/PanelSoundAliases.h"
 #include "archives/PackageCompression.h"
 #include "archives/frmUnzip.h"
 #include "mainwindow/CommandOperations.h"
@@ -29,6 +30,7 @@ public:
         ui::Forms& forms;
         archives::frmUnzip& unzipWindow;
         mainwindow::PackageLists& lists;
+        aircraftcfg::PanelSoundAliases& aliases;
     };
     explicit SessionOperations(Parts parts) : p_(parts) {}
 
@@ -47,6 +49,15 @@ public:
     void RefreshPackageListWindow() override { p_.lists.RefreshPackageListWindow(); }
     bool ImportGaugesPending() override { return p_.crosscheck.State().gImportGaugesPending; }
     void CopyCrosscheckGauges() override { p_.crosscheck.CopyCrosscheckGauges(); }
+    void CreateAlias(const std::string& kind, const std::string& packageName) override {
+        p_.aliases.CreateAlias(kind, packageName);
+    }
+    void PasteAlias(const std::string& kind, const std::string& packageName,
+                    const std::string& packageDir) override;
+    void RestoreOldCfg(const std::string& kind, const std::string& packageName,
+                       const std::string& packageDir) override {
+        p_.aliases.RestoreOldCfg(kind, packageName, packageDir);
+    }
     void ImportFromMSFS() override { p_.msfsImport.ShowImportWindow(); }
 
 private:

@@ -41,6 +41,13 @@ public:
     // An import from the simulator left gauges to copy into Staging; the copy clears it.
     virtual bool ImportGaugesPending() = 0;
     virtual void CopyCrosscheckGauges() = 0;
+    // Panel and sound aliases of the package shown in the Stowhold view; kind is "panel" or
+    // "sound", packageDir the package's folder ending in "\". Each reports and refuses itself.
+    virtual void CreateAlias(const std::string& kind, const std::string& packageName) = 0;
+    virtual void PasteAlias(const std::string& kind, const std::string& packageName,
+                            const std::string& packageDir) = 0;
+    virtual void RestoreOldCfg(const std::string& kind, const std::string& packageName,
+                               const std::string& packageDir) = 0;
     // Shows the import window; returns when it has closed, imported or not.
     virtual void ImportFromMSFS() = 0;
 };

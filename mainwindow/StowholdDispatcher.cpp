@@ -65,6 +65,22 @@ void MainWindow::RunStowholdCommand() {
         case 12:
             CrosscheckGauges();
             break;
+        case 4:
+        case 5:
+            operations_->CreateAlias(code == 4 ? "panel" : "sound", GetSelectedPackageName());
+            break;
+        case 6:
+        case 7:
+            operations_->PasteAlias(code == 6 ? "panel" : "sound", GetSelectedPackageName(),
+                                    ShownPackageDir());
+            ShowStowholdView(false, false);
+            break;
+        case 8:
+        case 9:
+            operations_->RestoreOldCfg(code == 8 ? "panel" : "sound", GetSelectedPackageName(),
+                                       ShownPackageDir());
+            ShowStowholdView(false, false);
+            break;
         default:
             NotAvailableYet();
             break;

@@ -58,6 +58,17 @@ public:
         calls.push_back("copy crosscheck gauges");
         importGaugesPending = false;
     }
+    void CreateAlias(const std::string& kind, const std::string& packageName) override {
+        calls.push_back("create alias " + kind + " " + packageName);
+    }
+    void PasteAlias(const std::string& kind, const std::string& packageName,
+                    const std::string& packageDir) override {
+        calls.push_back("paste alias " + kind + " " + packageName + " " + packageDir);
+    }
+    void RestoreOldCfg(const std::string& kind, const std::string& packageName,
+                       const std::string& packageDir) override {
+        calls.push_back("restore " + kind + " " + packageName + " " + packageDir);
+    }
     void ImportFromMSFS() override { calls.push_back("import from msfs"); }
 };
 

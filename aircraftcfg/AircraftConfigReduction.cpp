@@ -1,0 +1,201 @@
+#include "aircraftcfg/AircraftConfigReduction.h"
+
+#include "platform/Case.h"
+#include "platform/FileError.h"
+#include "store/PathHelpers.h"
+#include "store/ReaderState.h"
+
+#include <array>
+#include <string_view>
+
+namespace aircraftcfg {
+
+namespace {
+
+constexpr const char* kImportNameFile = "SX_MSFSImportName.txt";
+
+std::string TrimBlanks(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string_view WithoutLeadingBlanks(std::string_view line) {
+    const auto first = line.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view() : line.substr(first);
+}
+
+// The folder keys in the order the other configurations' folders are emptied.
+struct FolderKeyValues {
+    const char* key;
+    const std::string& value;
+    const std::string& chosenValue;
+};
+
+} // namespace
+
+std::string ReductionProblemMessage(const std::string& cfgPath, const std::string& reason) {
+    return "The file " + cfgPath + " could not be rewritten (" + reason +
+           ").  It and the Staging folders stay as they were.";
+}
+
+std::string DefaultsProblemMessage(const std::string& cfgPath, const std::string& reason) {
+    return "The file " + cfgPath + " could not be rewritten (" + reason + ").  It stays as it was.";
+}
+
+AircraftConfigReduction::AircraftConfigReduction(Services services)
+    : s_(std::move(services)),
+      picker_({s_.forms, s_.prompter,
+               [this] {
+                   s_.packages.Removal().DeleteFileForced(s_.packages.GetLocations().gStagingDir +
+                                                          kImportNameFile);
+               },
+               s_.centerForm}) {}
+
+std::vector<std::string> AircraftConfigReduction::CfgLines(const std::string& cfgPath) {
+    const store::ReaderState& read = s_.packages.ReadResults();
+    std::vector<std::string> lines;
+    for (int i = 1; i <= read.gCfgLineCount; ++i) {
+        lines.push_back(read.gCfgLines(i));
+    }
+    if (read.gCfgLineCount < store::kMaxCfgLines) {
+        return lines;
+    }
+    std::size_t held = 0;
+    for (const platform::LineRecord& record : s_.fileSystem.ReadLines(cfgPath)) {
+        const std::string_view line = WithoutLeadingBlanks(record.bytes);
+        if (held == 0 && line.empty()) {
+            continue;
+        }
+        if (++held > static_cast<std::size_t>(store::kMaxCfgLines)) {
+            lines.emplace_back(line);
+        }
+    }
+    return lines;
+}
+
+void AircraftConfigReduction::SelectAircraftConfig(const std::string& cfgPathHeld) {
+    // The caller's path lives in a list that the folder emptying refills.
+    const std::string cfgPath = cfgPathHeld;
+    std::vector<std::string> lines;
+    try {
+        lines = CfgLines(cfgPath);
+    } catch (const platform::FileError& error) {
+        s_.prompter.MsgBox(ReductionProblemMessage(cfgPath, error.Description()),
+                           ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+        return;
+    }
+    const std::vector<FltsimConfig> table = BuildFltsimConfigTable(lines);
+    const std::int32_t chosen = ChooseRow(table);
+    if (chosen < 1 || chosen > static_cast<std::int32_t>(table.size())) {
+        return;
+    }
+    gChosenConfig = chosen;
+    const FltsimConfig& config = table[static_cast<std::size_t>(chosen - 1)];
+    ListStagingDirectories();
+    try {
+        s_.fileSystem.ReplaceFile(cfgPath, JoinCfgLines(ReduceToConfig(lines, config.section)));
+    } catch (const platform::FileError& error) {
+        s_.prompter.MsgBox(ReductionProblemMessage(cfgPath, error.Description()),
+                           ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+        return;
+    }
+    s_.packages.ReadResults().gAircraftTitle = TrimBlanks(config.title);
+    EmptyOtherConfigFolders(table);
+}
+
+std::int32_t AircraftConfigReduction::ChooseRow(const std::vector<FltsimConfig>& table) {
+    s_.forms.Load(picker_);
+    picker_.lstConfigs.Clear();
+    for (const FltsimConfig& config : table) {
+        picker_.lstConfigs.AddItem(ConfigListItem(config));
+    }
+    if (table.size() <= 1) {
+        s_.forms.Unload(picker_);
+        return table.empty() ? 0 : 1;
+    }
+    s_.forms.ShowModal(picker_);
+    const std::int32_t chosen = picker_.ChosenRow();
+    if (picker_.IsLoaded()) {
+        s_.forms.Unload(picker_);
+    }
+    return chosen;
+}
+
+void AircraftConfigReduction::ListStagingDirectories() {
+    store::StoreState& state = s_.packages.State();
+    state.directoryList.Reset(state.gDirMax);
+    s_.packages.Walks().ListSubdirectories(s_.packages.GetLocations().gStagingDir, false);
+    gStagingDirList = state.directoryList.gDirList;
+}
+
+std::string AircraftConfigReduction::FindStagingDirBySuffix(const std::string& suffix) const {
+    const std::string lowerSuffix = platform::LowerCase(suffix);
+    for (const std::string& dir : gStagingDirList.Filled()) {
+        if (platform::LowerCase(store::GetLastPathPart(dir, false)).ends_with(lowerSuffix)) {
+            return dir;
+        }
+    }
+    return {};
+}
+
+void AircraftConfigReduction::EmptyOtherConfigFolders(const std::vector<FltsimConfig>& table) {
+    const FltsimConfig& chosen = table[static_cast<std::size_t>(gChosenConfig - 1)];
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        if (static_cast<std::int32_t>(row + 1) == gChosenConfig) {
+            continue;
+        }
+        const FltsimConfig& other = table[row];
+        const std::array<FolderKeyValues, 4> keys = {{{"model", other.model, chosen.model},
+                                                      {"panel", other.panel, chosen.panel},
+                                                      {"sound", other.sound, chosen.sound},
+                                                      {"texture", other.texture, chosen.texture}}};
+        for (const FolderKeyValues& key : keys) {
+            EmptyFolderOfKey(key.key, key.value, key.chosenValue);
+        }
+    }
+}
+
+// An empty value is the default folder, which goes only when the chosen configuration has a
+// folder of its own; of a default panel folder only panel.cfg goes. A value beginning with
+// "\" lies outside the package and is never touched.
+void AircraftConfigReduction::EmptyFolderOfKey(const std::string& key, const std::string& value,
+                                               const std::string& chosenValue) {
+    store::FileRemoval& removal = s_.packages.Removal();
+    if (value.empty()) {
+        if (chosenValue.empty()) {
+            return;
+        }
+        const std::string folder = FindStagingDirBySuffix(key);
+        if (folder.empty()) {
+            return;
+        }
+        if (key == "panel") {
+            removal.DeleteFileForced(folder + "\\panel.cfg");
+        } else {
+            removal.EmptyDirTree(folder + "\\");
+        }
+        return;
+    }
+    if (value.front() == '\\' || platform::FoldCase(value) == platform::FoldCase(chosenValue)) {
+        return;
+    }
+    const std::string folder = FindStagingDirBySuffix(key + "." + value);
+    if (!folder.empty()) {
+        removal.EmptyDirTree(folder + "\\");
+    }
+}
+
+void AircraftConfigReduction::WriteAircraftCfgDefaults(const std::string& cfgPathHeld) {
+    const std::string cfgPath = cfgPathHeld;
+    try {
+        s_.fileSystem.ReplaceFile(cfgPath, JoinCfgLines(WithDefaultFolderKeys(CfgLines(cfgPath))));
+    } catch (const platform::FileError& error) {
+        s_.prompter.MsgBox(DefaultsProblemMessage(cfgPath, error.Description()), ui::MsgButtons::OK,
+                           ui::MsgIcon::Exclamation);
+    }
+}
+
+} // namespace aircraftcfg

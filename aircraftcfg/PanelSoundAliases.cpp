@@ -1,0 +1,143 @@
+#include "aircraftcfg/PanelSoundAliases.h"
+
+#include "platform/Encoding.h"
+#include "platform/FileError.h"
+
+namespace aircraftcfg {
+
+namespace {
+
+void Plain(ui::Prompter& prompter, const std::string& text) {
+    prompter.MsgBox(text, ui::MsgButtons::OK, ui::MsgIcon::None);
+}
+
+void Warn(ui::Prompter& prompter, const std::string& text) {
+    prompter.MsgBox(text, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+}
+
+std::string CreatedMessage(const std::string& kind) {
+    return "Done.\r\n\r\nNow you can easily create a new " + kind +
+           ".cfg file containing the created alias for any package (aircraft) by selecting the "
+           "package and picking the 'Paste " +
+           kind + " alias' option.  The current " + kind +
+           ".cfg file for that package, if it exists, will be renamed to old" + kind +
+           ".cfg and can be easily restored by picking the 'Restore old " + kind + "' option.";
+}
+
+std::string UsesAliasMessage(const std::string& kind, const std::string& capitalKind) {
+    return "This package uses a " + kind + " alias as shown.  " + capitalKind +
+           " aliases can only be created for original " + kind +
+           " configurations.  Select the package that's used for the " + kind +
+           " alias so that you can create an alias to it.";
+}
+
+} // namespace
+
+void PanelSoundAliases::CreateAlias(const std::string& kind, const std::string& packageName) {
+    if (!packages_.Queries().FileInPackageList(kind + ".cfg")) {
+        Warn(prompter_, "The current package does not contain a " + kind +
+                            ".cfg file.  Cannot create " + kind + " alias.");
+        return;
+    }
+    const store::ReaderState& read = packages_.ReadResults();
+    const bool panel = kind == "panel";
+    if (!(panel ? read.gPanelAlias : read.gSoundAlias).empty()) {
+        prompter_.MsgBox(UsesAliasMessage(kind, panel ? "Panel" : "Sound"), ui::MsgButtons::OK,
+                         ui::MsgIcon::Information);
+        return;
+    }
+    (panel ? clipboard_.gCopiedPanelAlias : clipboard_.gCopiedSoundAlias) =
+        packageName + "\\" + kind;
+    Plain(prompter_, CreatedMessage(kind));
+}
+
+void PanelSoundAliases::PasteAlias(const std::string& kind, const std::string& packageName,
+                                   const std::string& packageDir, const std::string& copiedAlias) {
+    if (copiedAlias.empty()) {
+        prompter_.MsgBox("You'll have to use the 'Create " + kind +
+                             " alias' option on a package "
+                             "with the required " +
+                             kind + " configuration first.",
+                         ui::MsgButtons::OK, ui::MsgIcon::Information);
+        return;
+    }
+    if (copiedAlias == packageName + "\\" + kind) {
+        Warn(prompter_,
+             "You cannot paste a " + kind + " alias to the package where you got the alias.");
+        return;
+    }
+    store::StoreQueries& queries = packages_.Queries();
+    if (!queries.FindInstalledAircraftDir(packageName).empty()) {
+        Warn(prompter_, "This package is installed in Flight Simulator.  Please remove it from "
+                        "MSFS before replacing the " +
+                            kind + ".cfg file.");
+        return;
+    }
+    const std::string kindDir = packageDir + kind;
+    const std::string cfg = kindDir + "\\" + kind + ".cfg";
+    const std::string oldCfg = kindDir + "\\old" + kind + ".cfg";
+    try {
+        if (queries.FileInPackageList(kind + ".cfg") &&
+            !queries.FileInPackageList("old" + kind + ".cfg")) {
+            CopyWhole(cfg, oldCfg);
+        }
+        if (!fileSystem_.IsDirectory(kindDir)) {
+            fileSystem_.CreateDirectory(kindDir);
+        }
+        // The alias file replaces the own one in one step, so the package never lacks one.
+        if (fileSystem_.Exists(cfg)) {
+            fileSystem_.SetAttributes(cfg, platform::kAttrNormal);
+        }
+        const std::string alias = platform::EncodeCp1252(copiedAlias).value_or(copiedAlias);
+        fileSystem_.ReplaceFile(cfg, "[fltsim]\r\nalias=" + alias + "\r\n");
+    } catch (const platform::FileError&) {
+        Warn(prompter_, kPasteProblemMessage);
+        return;
+    }
+    Plain(prompter_, "Done.");
+}
+
+void PanelSoundAliases::RestoreOldCfg(const std::string& kind, const std::string& packageName,
+                                      const std::string& packageDir) {
+    store::StoreQueries& queries = packages_.Queries();
+    if (!queries.FileInPackageList("old" + kind + ".cfg")) {
+        Warn(prompter_, "This package does not contain an old" + kind + ".cfg file to restore.");
+        return;
+    }
+    if (!queries.FindInstalledAircraftDir(packageName).empty()) {
+        Warn(prompter_, "This package is installed in Flight Simulator.  Please remove it from "
+                        "MSFS before restoring the " +
+                            kind + ".cfg file.");
+        return;
+    }
+    const std::string kindDir = packageDir + kind;
+    const std::string cfg = kindDir + "\\" + kind + ".cfg";
+    const std::string oldCfg = kindDir + "\\old" + kind + ".cfg";
+    try {
+        // The saved file replaces the alias file in one step; only then does it go.
+        if (fileSystem_.Exists(cfg)) {
+            fileSystem_.SetAttributes(cfg, platform::kAttrNormal);
+        }
+        CopyWhole(oldCfg, cfg);
+        DeleteForced(oldCfg);
+    } catch (const platform::FileError&) {
+        Warn(prompter_, kRestoreProblemMessage);
+        return;
+    }
+    Plain(prompter_, "Done.");
+}
+
+void PanelSoundAliases::CopyWhole(const std::string& source, const std::string& target) {
+    fileSystem_.ReplaceFile(target, fileSystem_.ReadFile(source));
+    fileSystem_.SetModifiedTime(target, fileSystem_.GetModifiedTime(source));
+}
+
+void PanelSoundAliases::DeleteForced(const std::string& path) {
+    if (!fileSystem_.Exists(path)) {
+        return;
+    }
+    fileSystem_.SetAttributes(path, platform::kAttrNormal);
+    fileSystem_.DeleteFile(path);
+}
+
+} // namespace aircraftcfg

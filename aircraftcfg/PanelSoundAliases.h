@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/FileSystem.h"
+#include "store/PackageStore.h"
+#include "ui/Prompter.h"
+
+#include <string>
+
+namespace aircraftcfg {
+
+inline constexpr const char* kPasteProblemMessage =
+    "Problem encountered.  The file(s) may be set to READ ONLY mode (i.e. they're on a CD ROM).";
+inline constexpr const char* kRestoreProblemMessage =
+    "Problem encountered.  The file or directory may be set to READ ONLY mode (i.e. they're on "
+    "a CD ROM).";
+
+// The alias sources remembered by the last create of each kind: "<package>\panel" and
+// "<package>\sound"; empty until then.
+struct AliasClipboard {
+    std::string gCopiedPanelAlias;
+    std::string gCopiedSoundAlias;
+};
+
+// Creating, pasting and restoring panel and sound aliases of the collection package loaded
+// in the Stowhold view. kind is "panel" or "sound"; packageDir is the package's folder in
+// the collection, ending in "\".
+class PanelSoundAliases {
+public:
+    PanelSoundAliases(platform::FileSystem& fileSystem, ui::Prompter& prompter,
+                      store::PackageStore& packages)
+        : fileSystem_(fileSystem), prompter_(prompter), packages_(packages) {}
+
+    // Remembers the package's own configuration of the kind as the alias source.
+    void CreateAlias(const std::string& kind, const std::string& packageName);
+    // Gives the package an alias file naming copiedAlias; its own file is kept once as
+    // old<kind>.cfg.
+    void PasteAlias(const std::string& kind, const std::string& packageName,
+                    const std::string& packageDir, const std::string& copiedAlias);
+    // Puts old<kind>.cfg back as <kind>.cfg.
+    void RestoreOldCfg(const std::string& kind, const std::string& packageName,
+                       const std::string& packageDir);
+
+    AliasClipboard& Clipboard() { return clipboard_; }
+
+private:
+    // The file's bytes and modification time go to target, which is replaced whole.
+    void CopyWhole(const std::string& source, const std::string& target);
+    // Clears the attributes and deletes; a missing file is no error, any other failure throws.
+    void DeleteForced(const std::string& path);
+
+    platform::FileSystem& fileSystem_;
+    ui::Prompter& prompter_;
+    store::PackageStore& packages_;
+    AliasClipboard clipboard_;
+};
+
+} // namespace aircraftcfg

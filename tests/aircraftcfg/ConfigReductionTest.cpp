@@ -1,0 +1,198 @@
+#include "aircraftcfg/AircraftConfigReduction.h"
+#include "aircraftcfg/frmMultipleCfg.h"
+#include "tests/app/SessionFixture.h"
+
+namespace aircraftcfgtest {
+namespace {
+
+using aircraftcfg::frmMultipleCfg;
+using ui::MsgButtons;
+using ui::MsgIcon;
+
+constexpr const char* kCfg = "c:\\stage\\aircraft.cfg";
+
+// Staging holds an aircraft.cfg; going to the Staging view loads it and hands it over.
+class ConfigReductionTest : public apptest::SessionFixture {
+protected:
+    ConfigReductionTest() {
+        MakeLocations();
+        WriteSettings();
+    }
+
+    void GoToStaging() {
+        StartProgram();
+        Main().cmdGoToStaging.Click();
+    }
+
+    // The picker shows items; the user picks row (0-based) and clicks OK.
+    void ExpectPick(std::vector<std::string> items, int row) {
+        script.ExpectModal<frmMultipleCfg>("frmMultipleCfg", [items, row](frmMultipleCfg& f) {
+            std::vector<std::string> shown;
+            for (int i = 0; i < f.lstConfigs.ListCount(); ++i) {
+                shown.push_back(f.lstConfigs.List(i));
+            }
+            EXPECT_EQ(shown, items);
+            f.lstConfigs.SetListIndex(row);
+            f.cmdOK.Click();
+        });
+    }
+
+    bool Exists(const char* path) { return drive.HostExists(path); }
+};
+
+TEST_F(ConfigReductionTest, TheChosenConfigurationBecomesFltsim0AndTheOthersFoldersAreEmptied) {
+    drive.WriteFile(kCfg, "[General]\r\natc_type=Boeing\r\n"
+                          "[fltsim.0]\r\ntitle=Jet A\r\nmodel=\r\ntexture=1\r\nsound=a\r\n"
+                          "[fltsim.1]\r\ntitle=Jet B\r\nmodel=b\r\ntexture=1\r\nsound=\r\n"
+                          "[fltsim.2]\r\ntitle=Jet C\r\ntexture=2\r\nsound=\\shared\\snd\r\n"
+                          "[Views]\r\neyepoint=1\r\n");
+    drive.WriteFile("c:\\stage\\Model\\a.mdl", "m");
+    drive.WriteFile("c:\\stage\\model.B\\b.mdl", "m");
+    drive.WriteFile("c:\\stage\\texture.1\\t1.bmp", "t");
+    drive.WriteFile("c:\\stage\\texture.2\\t2.bmp", "t");
+    drive.WriteFile("c:\\stage\\texture.2\\sub\\t.bmp", "t");
+    drive.WriteFile("c:\\stage\\sound.a\\a.wav", "s");
+    drive.WriteFile("c:\\stage\\Sound\\b.wav", "s");
+    drive.WriteFile("c:\\stage\\SX_MSFSImportName.txt", "Imported\r\n");
+    ExpectPick({"Jet A  (fltsim.0)", "Jet B  (fltsim.1)", "Jet C  (fltsim.2)"}, 1);
+
+    GoToStaging();
+
+    EXPECT_EQ(drive.ReadFile(kCfg),
+              "[General]\r\natc_type=Boeing\r\n[fltsim.0]\r\ntitle=Jet "
+              "B\r\nmodel=\r\ntexture=\r\nsound=\r\n[Views]\r\neyepoint=1\r\n");
+    EXPECT_EQ(Main().txtPackageName.Text(), "Jet B");
+    EXPECT_FALSE(Exists("c:\\stage\\SX_MSFSImportName.txt"));
+    // Jet A's default model folder goes, since Jet B has a model folder of its own.
+    EXPECT_TRUE(Exists("c:\\stage\\Model"));
+    EXPECT_FALSE(Exists("c:\\stage\\Model\\a.mdl"));
+    EXPECT_TRUE(Exists("c:\\stage\\model.B\\b.mdl"));
+    EXPECT_TRUE(Exists("c:\\stage\\texture.1\\t1.bmp"));
+    EXPECT_TRUE(Exists("c:\\stage\\texture.2"));
+    EXPECT_FALSE(Exists("c:\\stage\\texture.2\\t2.bmp"));
+    EXPECT_FALSE(Exists("c:\\stage\\texture.2\\sub"));
+    EXPECT_FALSE(Exists("c:\\stage\\sound.a\\a.wav"));
+    // Jet B uses the default sound folder itself.
+    EXPECT_TRUE(Exists("c:\\stage\\Sound\\b.wav"));
+}
+
+TEST_F(ConfigReductionTest, ADefaultPanelLosesOnlyItsPanelCfg) {
+    drive.WriteFile(kCfg,
+                    "[fltsim.0]\r\ntitle=A\r\npanel=\r\n[fltsim.1]\r\ntitle=B\r\npanel=vc\r\n");
+    drive.WriteFile("c:\\stage\\panel\\panel.cfg", "[Window00]\r\n");
+    drive.WriteFile("c:\\stage\\panel\\main.bmp", "b");
+    drive.WriteFile("c:\\stage\\panel.vc\\panel.cfg", "[Window00]\r\n");
+    ExpectPick({"A  (fltsim.0)", "B  (fltsim.1)"}, 1);
+
+    GoToStaging();
+
+    EXPECT_FALSE(Exists("c:\\stage\\panel\\panel.cfg"));
+    EXPECT_TRUE(Exists("c:\\stage\\panel\\main.bmp"));
+    EXPECT_TRUE(Exists("c:\\stage\\panel.vc\\panel.cfg"));
+}
+
+TEST_F(ConfigReductionTest, OkWithoutASelectionAsksAgainAndTheCloseBoxChangesNothing) {
+    const std::string before = "[fltsim.0]\r\ntitle=A\r\nmodel=a\r\n[fltsim.1]\r\ntitle=B\r\n";
+    drive.WriteFile(kCfg, before);
+    drive.WriteFile("c:\\stage\\model.a\\a.mdl", "m");
+    drive.WriteFile("c:\\stage\\SX_MSFSImportName.txt", "Imported\r\n");
+    script.ExpectModal<frmMultipleCfg>("frmMultipleCfg", [this](frmMultipleCfg& f) {
+        script.ExpectMessage(aircraftcfg::kPickConfigurationMessage, MsgButtons::OK, MsgIcon::None);
+        f.cmdOK.Click();
+        EXPECT_TRUE(f.IsLoaded());
+        forms.UserClose(f);
+    });
+
+    GoToStaging();
+
+    EXPECT_EQ(drive.ReadFile(kCfg), before);
+    EXPECT_TRUE(Exists("c:\\stage\\model.a\\a.mdl"));
+    EXPECT_TRUE(Exists("c:\\stage\\SX_MSFSImportName.txt"));
+}
+
+TEST_F(ConfigReductionTest, ADoubleClickChoosesAndTheNextLoadOnlyWritesDefaults) {
+    drive.WriteFile(kCfg, "[fltsim.0]\r\ntitle=A\r\n[fltsim.1]\r\ntitle=B\r\ntexture=x\r\n");
+    script.ExpectModal<frmMultipleCfg>("frmMultipleCfg", [](frmMultipleCfg& f) {
+        f.lstConfigs.SetListIndex(0);
+        f.lstConfigs.DblClick();
+    });
+    GoToStaging();
+    const std::string reduced = "[fltsim.0]\r\ntitle=A\r\n";
+    EXPECT_EQ(drive.ReadFile(kCfg), reduced);
+
+    Main().cmdRefresh.Click();
+    EXPECT_EQ(drive.ReadFile(kCfg), reduced);
+}
+
+TEST_F(ConfigReductionTest, OneTitledConfigurationIsChosenWithoutThePicker) {
+    drive.WriteFile(kCfg, "  [fltsim.0]\r\ntitle=\r\ntexture=a\r\n[fltsim.1]\r\ntitle=Only\r\n"
+                          "texture=b\r\n");
+    drive.WriteFile("c:\\stage\\texture.a\\a.bmp", "t");
+    drive.WriteFile("c:\\stage\\SX_MSFSImportName.txt", "Imported\r\n");
+
+    GoToStaging();
+
+    EXPECT_EQ(drive.ReadFile(kCfg), "[fltsim.0]\r\ntitle=Only\r\ntexture=\r\n");
+    // Only the listed configurations' folders are emptied.
+    EXPECT_TRUE(Exists("c:\\stage\\texture.a\\a.bmp"));
+    EXPECT_TRUE(Exists("c:\\stage\\SX_MSFSImportName.txt"));
+}
+
+TEST_F(ConfigReductionTest, AFileWithoutATitledConfigurationStaysAsItWas) {
+    const std::string before = "[fltsim.0]\r\ntitle=\r\n[fltsim.1]\r\ntitle=\r\nmodel=x\r\n";
+    drive.WriteFile(kCfg, before);
+    GoToStaging();
+    EXPECT_EQ(drive.ReadFile(kCfg), before);
+}
+
+TEST_F(ConfigReductionTest, ASingleConfigurationGetsBareFolderKeysAndKeepsEverythingElse) {
+    drive.WriteFile(kCfg, "\r\n  [fltsim.0]\r\ntitle=Cub\r\nModel=abc\r\ntexture=1\r\n[fltsim]\r\n"
+                          "sound=x\r\n");
+    GoToStaging();
+    EXPECT_EQ(drive.ReadFile(kCfg),
+              "[fltsim.0]\r\ntitle=Cub\r\nmodel=\r\ntexture=\r\n[fltsim]\r\nsound=\r\n");
+    EXPECT_EQ(Main().txtPackageName.Text(), "Cub");
+}
+
+std::string ManyLines() {
+    std::string lines;
+    for (int i = 0; i < 2100; ++i) {
+        lines += "key" + std::to_string(i) + "=v\r\n";
+    }
+    return lines;
+}
+
+TEST_F(ConfigReductionTest, TheReductionKeepsTheLinesBeyondTheHeldOnes) {
+    drive.WriteFile(kCfg, "[fltsim.0]\r\ntitle=A\r\n[fltsim.1]\r\ntitle=B\r\n[Views]\r\n" +
+                              ManyLines() + "texture=late\r\n");
+    ExpectPick({"A  (fltsim.0)", "B  (fltsim.1)"}, 1);
+    GoToStaging();
+    EXPECT_EQ(drive.ReadFile(kCfg),
+              "[fltsim.0]\r\ntitle=B\r\n[Views]\r\n" + ManyLines() + "texture=\r\n");
+}
+
+TEST_F(ConfigReductionTest, TheDefaultsKeepTheLinesBeyondTheHeldOnes) {
+    drive.WriteFile(kCfg, "[fltsim.0]\r\ntitle=A\r\n" + ManyLines() +
+                              "texture=late\r\n[fltsim.1]\r\ntitle=B\r\n");
+    GoToStaging();
+    EXPECT_EQ(drive.ReadFile(kCfg),
+              "[fltsim.0]\r\ntitle=A\r\n" + ManyLines() + "texture=\r\n[fltsim.1]\r\ntitle=B\r\n");
+}
+
+TEST_F(ConfigReductionTest, AReadOnlyFileIsReportedAndStagingStaysAsItWas) {
+    const std::string before = "[fltsim.0]\r\ntitle=A\r\n[fltsim.1]\r\ntitle=B\r\ntexture=b\r\n";
+    drive.WriteFile(kCfg, before);
+    drive.WriteFile("c:\\stage\\texture.b\\b.bmp", "t");
+    drive.Fs().SetAttributes(kCfg, platform::kAttrReadOnly);
+    ExpectPick({"A  (fltsim.0)", "B  (fltsim.1)"}, 0);
+    script.ExpectMessage(aircraftcfg::ReductionProblemMessage(kCfg, "Permission denied"),
+                         MsgButtons::OK, MsgIcon::Exclamation);
+
+    GoToStaging();
+
+    EXPECT_EQ(drive.ReadFile(kCfg), before);
+    EXPECT_TRUE(Exists("c:\\stage\\texture.b\\b.bmp"));
+}
+
+} // namespace
+} // namespace aircraftcfgtest

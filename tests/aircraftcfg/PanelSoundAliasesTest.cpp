@@ -1,0 +1,171 @@
+#include "aircraftcfg/PanelSoundAliases.h"
+
+#include "tests/app/SessionFixture.h"
+
+namespace aircraftcfgtest {
+namespace {
+
+using ui::MsgButtons;
+using ui::MsgIcon;
+
+constexpr int kCreatePanel = 4;
+constexpr int kCreateSound = 5;
+constexpr int kPastePanel = 6;
+constexpr int kPasteSound = 7;
+constexpr int kRestorePanel = 8;
+constexpr int kRestoreSound = 9;
+
+constexpr const char* kSmallPanel = "c:\\stowhold\\Jets\\Small Jet\\Panel\\panel.cfg";
+constexpr const char* kSmallOldPanel = "c:\\stowhold\\Jets\\Small Jet\\Panel\\oldpanel.cfg";
+constexpr const char* kSmallOwnPanel = "[Window00]\r\nfile=small.bmp\r\n";
+
+std::string CreatedText(const std::string& kind) {
+    return "Done.\r\n\r\nNow you can easily create a new " + kind +
+           ".cfg file containing the created alias for any package (aircraft) by selecting the "
+           "package and picking the 'Paste " +
+           kind + " alias' option.  The current " + kind +
+           ".cfg file for that package, if it exists, will be renamed to old" + kind +
+           ".cfg and can be easily restored by picking the 'Restore old " + kind + "' option.";
+}
+
+// The category Jets holds Big Jet and Other Jet with their own panels, Small Jet with its own
+// panel and an aliased sound, and Glider without any panel.
+class PanelSoundAliasesTest : public apptest::SessionFixture {
+protected:
+    PanelSoundAliasesTest() {
+        MakeLocations();
+        drive.WriteFile("c:\\stowhold\\Jets\\Big Jet\\panel\\panel.cfg", "[Window00]\r\n");
+        drive.WriteFile("c:\\stowhold\\Jets\\Other Jet\\panel\\panel.cfg", "[Window00]\r\n");
+        drive.WriteFile(kSmallPanel, kSmallOwnPanel);
+        drive.WriteFile("c:\\stowhold\\Jets\\Small Jet\\sound\\sound.cfg",
+                        "[fltsim]\r\nalias=Big Jet\\sound\r\n");
+        drive.WriteFile("c:\\stowhold\\Jets\\Glider\\aircraft.cfg", "[fltsim.0]\r\ntitle=G\r\n");
+        WriteSettings();
+        StartProgram();
+    }
+
+    void Run(const std::string& package, int code) {
+        std::string entry = package;
+        ASSERT_TRUE(session.MainWindow().SelectPackageByName(entry)) << package;
+        session.MainWindow().gCommand = code;
+        session.MainWindow().RunStowholdCommand();
+    }
+
+    void CreatePanelAliasOf(const std::string& package) {
+        script.ExpectMessage(CreatedText("panel"), MsgButtons::OK, MsgIcon::None);
+        Run(package, kCreatePanel);
+    }
+
+    // Packages added or installed after the start are listed once the view is rebuilt.
+    void Rebuild() { session.MainWindow().ShowStowholdView(true, false); }
+
+    void ExpectDone() { script.ExpectMessage("Done.", MsgButtons::OK, MsgIcon::None); }
+    bool Exists(const char* path) { return drive.HostExists(path); }
+};
+
+TEST_F(PanelSoundAliasesTest, PasteSavesTheOwnPanelAndRestorePutsItBack) {
+    CreatePanelAliasOf("Big Jet");
+    ExpectDone();
+    Run("Small Jet", kPastePanel);
+    EXPECT_EQ(drive.ReadFile(kSmallPanel), "[fltsim]\r\nalias=Big Jet\\panel\r\n");
+    EXPECT_EQ(drive.ReadFile(kSmallOldPanel), kSmallOwnPanel);
+    // The refreshed view read the alias from the new file.
+    EXPECT_EQ(session.Packages().ReadResults().gPanelAlias, "big jet\\panel");
+
+    CreatePanelAliasOf("Other Jet");
+    ExpectDone();
+    Run("Small Jet", kPastePanel);
+    EXPECT_EQ(drive.ReadFile(kSmallPanel), "[fltsim]\r\nalias=Other Jet\\panel\r\n");
+    EXPECT_EQ(drive.ReadFile(kSmallOldPanel), kSmallOwnPanel);
+
+    ExpectDone();
+    Run("Small Jet", kRestorePanel);
+    EXPECT_EQ(drive.ReadFile(kSmallPanel), kSmallOwnPanel);
+    EXPECT_FALSE(Exists(kSmallOldPanel));
+    EXPECT_TRUE(session.Packages().ReadResults().gPanelAlias.empty());
+}
+
+TEST_F(PanelSoundAliasesTest, CreateRefusesAMissingOrAliasedConfiguration) {
+    script.ExpectMessage("The current package does not contain a panel.cfg file.  Cannot create "
+                         "panel alias.",
+                         MsgButtons::OK, MsgIcon::Exclamation);
+    Run("Glider", kCreatePanel);
+    script.ExpectMessage("This package uses a sound alias as shown.  Sound aliases can only be "
+                         "created for original sound configurations.  Select the package that's "
+                         "used for the sound alias so that you can create an alias to it.",
+                         MsgButtons::OK, MsgIcon::Information);
+    Run("Small Jet", kCreateSound);
+
+    script.ExpectMessage("You'll have to use the 'Create sound alias' option on a package with "
+                         "the required sound configuration first.",
+                         MsgButtons::OK, MsgIcon::Information);
+    Run("Glider", kPasteSound);
+}
+
+TEST_F(PanelSoundAliasesTest, PasteRefusesTheSourceItselfAndAnInstalledPackage) {
+    CreatePanelAliasOf("Big Jet");
+    script.ExpectMessage("You cannot paste a panel alias to the package where you got the alias.",
+                         MsgButtons::OK, MsgIcon::Exclamation);
+    Run("Big Jet", kPastePanel);
+
+    drive.MakeDir("c:\\fs2002\\aircraft\\Small_Jet");
+    Rebuild();
+    script.ExpectMessage("This package is installed in Flight Simulator.  Please remove it from "
+                         "MSFS before replacing the panel.cfg file.",
+                         MsgButtons::OK, MsgIcon::Exclamation);
+    Run("Small Jet", kPastePanel);
+    EXPECT_EQ(drive.ReadFile(kSmallPanel), kSmallOwnPanel);
+    EXPECT_FALSE(Exists(kSmallOldPanel));
+}
+
+TEST_F(PanelSoundAliasesTest, PasteOntoAPackageWithoutPanelCreatesTheFolderAndRestoreRefuses) {
+    CreatePanelAliasOf("Big Jet");
+    ExpectDone();
+    Run("Glider", kPastePanel);
+    EXPECT_EQ(drive.ReadFile("c:\\stowhold\\Jets\\Glider\\panel\\panel.cfg"),
+              "[fltsim]\r\nalias=Big Jet\\panel\r\n");
+
+    script.ExpectMessage("This package does not contain an oldpanel.cfg file to restore.",
+                         MsgButtons::OK, MsgIcon::Exclamation);
+    Run("Glider", kRestorePanel);
+}
+
+TEST_F(PanelSoundAliasesTest, RestoreRefusesAnInstalledPackage) {
+    drive.WriteFile(kSmallOldPanel, "[Window01]\r\n");
+    drive.MakeDir("c:\\fs2002\\aircraft\\Small Jet");
+    Rebuild();
+    script.ExpectMessage("This package is installed in Flight Simulator.  Please remove it from "
+                         "MSFS before restoring the panel.cfg file.",
+                         MsgButtons::OK, MsgIcon::Exclamation);
+    Run("Small Jet", kRestorePanel);
+    EXPECT_EQ(drive.ReadFile(kSmallPanel), kSmallOwnPanel);
+}
+
+TEST_F(PanelSoundAliasesTest, AReadOnlyPanelCfgGivesWayToTheAliasFile) {
+    CreatePanelAliasOf("Big Jet");
+    drive.Fs().SetAttributes(kSmallPanel, platform::kAttrReadOnly);
+    ExpectDone();
+    Run("Small Jet", kPastePanel);
+    EXPECT_EQ(drive.ReadFile(kSmallPanel), "[fltsim]\r\nalias=Big Jet\\panel\r\n");
+    EXPECT_EQ(drive.ReadFile(kSmallOldPanel), kSmallOwnPanel);
+}
+
+// The configuration files lie outside the kind folder, where the operations look for them.
+TEST_F(PanelSoundAliasesTest, FileErrorsAreReportedAndNothingIsLost) {
+    drive.WriteFile("c:\\stowhold\\Jets\\Odd Jet\\panel.cfg", "[Window00]\r\n");
+    drive.WriteFile("c:\\stowhold\\Jets\\Odd Jet\\oldsound.cfg", "[Sounds]\r\n");
+    drive.WriteFile("c:\\stowhold\\Jets\\Odd Jet\\sound\\sound.cfg", "[Sounds]\r\n");
+    Rebuild();
+    CreatePanelAliasOf("Big Jet");
+    script.ExpectMessage(aircraftcfg::kPasteProblemMessage, MsgButtons::OK, MsgIcon::Exclamation);
+    Run("Odd Jet", kPastePanel);
+    EXPECT_FALSE(Exists("c:\\stowhold\\Jets\\Odd Jet\\panel\\panel.cfg"));
+
+    script.ExpectMessage(aircraftcfg::kRestoreProblemMessage, MsgButtons::OK, MsgIcon::Exclamation);
+    Run("Odd Jet", kRestoreSound);
+    EXPECT_EQ(drive.ReadFile("c:\\stowhold\\Jets\\Odd Jet\\sound\\sound.cfg"), "[Sounds]\r\n");
+    EXPECT_TRUE(Exists("c:\\stowhold\\Jets\\Odd Jet\\oldsound.cfg"));
+}
+
+} // namespace
+} // namespace aircraftcfgtest
