@@ -18,6 +18,7 @@ MainWindow::MainWindow(MainWindowServices services) : s_(services) {
     WireCommands();
     packageLists_.WireMainWindow();
     fileCommands_.WireMainWindow();
+    WireBatchRuns();
 }
 
 void MainWindow::WireEvents() {

@@ -90,6 +90,11 @@ public:
     void cmdGoToStowhold_Click();
     void cmdGoToStaging_Click();
     void cmdFirstPackage_Click();
+    // The Tools menu's batch runs.
+    void mnuCompressAll_Click();
+    void mnuDecompressAll_Click();
+    void mnuUninstallCategory_Click();
+    void mnuUninstallAll_Click();
 
     bool gStowholdMode = false;
     bool gSuppressPackageSelect = false;
@@ -101,6 +106,9 @@ private:
     void WireEvents();
     void WireCommandsNotBuiltYet();
     void WireCommands();
+    void WireBatchRuns();
+    void RunCompressionBatch(bool compress);
+    void UninstallCategoryPackages();
     void Toolbar1_ButtonClick(const std::string& key);
     std::string ShownPackageDir() const;
     void InstallPackage();

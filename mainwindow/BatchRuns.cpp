@@ -1,0 +1,137 @@
+#include "mainwindow/BatchRuns.h"
+
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/ViewTexts.h"
+
+#include <vector>
+
+namespace mainwindow {
+
+namespace {
+
+constexpr int kCompressCommand = 14;
+constexpr int kDecompressCommand = 15;
+constexpr int kUninstallCommand = 1;
+
+bool AskYes(ui::Prompter& prompter, const char* question) {
+    return prompter.MsgBox(question, ui::MsgButtons::YesNo, ui::MsgIcon::None) ==
+           ui::MsgAnswer::Yes;
+}
+
+// Items from the first up to the first empty one.
+int FilledCount(const ui::ComboBox& list) {
+    int count = 0;
+    while (count < list.ListCount() && !list.List(count).empty()) {
+        ++count;
+    }
+    return count;
+}
+
+// A package entry without its installed marking "< name >".
+std::string Unmarked(const std::string& entry) {
+    const bool marked = entry.size() >= 4 && entry.starts_with("< ") && entry.ends_with(" >");
+    return marked ? entry.substr(2, entry.size() - 4) : entry;
+}
+
+} // namespace
+
+void MainWindow::WireBatchRuns() {
+    form_.mnuCompressAll.OnClick = [this] { mnuCompressAll_Click(); };
+    form_.mnuDecompressAll.OnClick = [this] { mnuDecompressAll_Click(); };
+    form_.mnuUninstallCategory.OnClick = [this] { mnuUninstallCategory_Click(); };
+    form_.mnuUninstallAll.OnClick = [this] { mnuUninstallAll_Click(); };
+}
+
+void MainWindow::mnuCompressAll_Click() {
+    RunCompressionBatch(true);
+}
+
+void MainWindow::mnuDecompressAll_Click() {
+    RunCompressionBatch(false);
+}
+
+void MainWindow::RunCompressionBatch(bool compress) {
+    if (HeaderShows(kStagingHeader)) {
+        ShowStowholdView(true, false);
+    }
+    ui::ComboBox& categories = form_.cboPackageCategory;
+    ui::ComboBox& packages = form_.cboPackageName;
+    const int savedCategory = categories.ListIndex();
+    const int savedPackage = packages.ListIndex();
+    if (!AskYes(s_.prompter, compress ? kCompressAllQuestion : kDecompressAllQuestion)) {
+        return;
+    }
+    gBatchRunning = true;
+    for (int i = 0; i < FilledCount(categories); ++i) {
+        categories.SetListIndex(i);
+        for (int j = 0; j < FilledCount(packages); ++j) {
+            packages.SetListIndex(j);
+            if (s_.packages.Package().gPackageCompressed != compress) {
+                gCommand = compress ? kCompressCommand : kDecompressCommand;
+                RunStowholdCommand();
+            }
+        }
+    }
+    categories.SetListIndex(savedCategory);
+    packages.SetListIndex(savedPackage);
+    gBatchRunning = false;
+    s_.prompter.MsgBox(kBatchDone, ui::MsgButtons::OK, ui::MsgIcon::None);
+}
+
+void MainWindow::mnuUninstallAll_Click() {
+    if (HeaderShows(kStagingHeader)) {
+        ShowStowholdView(true, false);
+    }
+    ui::ComboBox& categories = form_.cboPackageCategory;
+    ui::ComboBox& packages = form_.cboPackageName;
+    const int savedCategory = categories.ListIndex();
+    const int savedPackage = packages.ListIndex();
+    if (!AskYes(s_.prompter, kUninstallAllQuestion)) {
+        return;
+    }
+    for (int i = 0; i < FilledCount(categories); ++i) {
+        categories.SetListIndex(i);
+        UninstallCategoryPackages();
+    }
+    categories.SetListIndex(savedCategory);
+    packages.SetListIndex(savedPackage);
+    s_.prompter.MsgBox(kBatchDone, ui::MsgButtons::OK, ui::MsgIcon::None);
+}
+
+void MainWindow::mnuUninstallCategory_Click() {
+    if (HeaderShows(kStagingHeader)) {
+        ShowStowholdView(true, false);
+    }
+    ui::ComboBox& packages = form_.cboPackageName;
+    const int savedPackage = packages.ListIndex();
+    if (!AskYes(s_.prompter, kUninstallCategoryQuestion)) {
+        return;
+    }
+    UninstallCategoryPackages();
+    packages.SetListIndex(savedPackage);
+    s_.prompter.MsgBox(kBatchDone, ui::MsgButtons::OK, ui::MsgIcon::None);
+}
+
+// Each uninstall refills and re-sorts the package list, so the packages are taken by name
+// first and each is found again at its current entry, marked or not.
+void MainWindow::UninstallCategoryPackages() {
+    ui::ComboBox& packages = form_.cboPackageName;
+    std::vector<std::string> names;
+    for (int j = 0; j < FilledCount(packages); ++j) {
+        names.push_back(Unmarked(packages.List(j)));
+    }
+    for (const std::string& name : names) {
+        for (int j = 0; j < packages.ListCount(); ++j) {
+            if (Unmarked(packages.List(j)) == name) {
+                packages.SetListIndex(j);
+                gBatchRunning = true;
+                gCommand = kUninstallCommand;
+                RunStowholdCommand();
+                gBatchRunning = false;
+                break;
+            }
+        }
+    }
+}
+
+} // namespace mainwindow
