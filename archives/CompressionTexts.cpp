@@ -17,12 +17,4 @@ std::string ZipProblemMessage(const std::string& path, int code) {
     return "There was a problem zipping file " + path + ". (code " + std::to_string(code) + ")";
 }
 
-std::string CompressionFailedFilesMessage(const std::vector<std::string>& failedFiles) {
-    std::string text = "These files were left as they were:";
-    for (const std::string& file : failedFiles) {
-        text += "\r\n" + file;
-    }
-    return text;
-}
-
 } // namespace archives

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace archives {
 
@@ -14,8 +13,5 @@ std::string CompressionMarkerText(int packageSizeMb);
 std::string UnzipProblemMessage(const std::string& path, int code);
 // "There was a problem zipping file <path>. (code <n>)"
 std::string ZipProblemMessage(const std::string& path, int code);
-
-// What the compression commands say when files could not be compressed or restored.
-std::string CompressionFailedFilesMessage(const std::vector<std::string>& failedFiles);
 
 } // namespace archives

@@ -243,10 +243,19 @@ TEST_F(UnzipBindingTest, RunsOnAFileMadeByTheZipCommand) {
 class PasswordTest : public UnzipBindingTest {
 protected:
     PasswordTest() {
-        Zip(kArchive, {FixtureMember("a.bmp", "secret a").Encrypted("opensesame"),
-                       FixtureMember("b.bmp", "secret b").Stored().Encrypted("opensesame"),
-                       {"plain.txt", "plain"}});
-        Zip("c:\\down\\b.zip", {FixtureMember("c.bmp", "secret c").Encrypted("other")});
+        const std::vector<std::string> wrong{"", "sesame", "wrong1", "wrong2", "wrong3"};
+        drive.WriteFile(
+            kArchive,
+            ZipBytesRejecting({FixtureMember("a.bmp", "secret a").Encrypted("opensesame"),
+                               FixtureMember("b.bmp", "secret b").Stored().Encrypted("opensesame"),
+                               {"plain.txt", "plain"}},
+                              wrong));
+        drive.WriteFile(
+            "c:\\down\\b.zip",
+            ZipBytesRejecting({FixtureMember("c.bmp", "secret c").Encrypted("other")}, wrong));
+        drive.WriteFile("c:\\down\\one.zip",
+                        ZipBytesRejecting(
+                            {FixtureMember("a.bmp", "secret").Stored().Encrypted("right")}, wrong));
     }
     void ExpectPassword(std::optional<std::string> answer) {
         script.ExpectInput(archives::kPasswordPrompt, std::move(answer), true);
@@ -272,8 +281,6 @@ TEST_F(PasswordTest, WrongPasswordIsAskedAgain) {
 }
 
 TEST_F(PasswordTest, ThreeWrongAnswersSkipTheMember) {
-    drive.WriteFile("c:\\down\\one.zip",
-                    ZipBytes({FixtureMember("a.bmp", "secret").Stored().Encrypted("right")}));
     ExpectPassword("wrong1");
     ExpectPassword("wrong2");
     ExpectPassword("wrong3");
@@ -285,8 +292,8 @@ TEST_F(PasswordTest, CancelSkipsEveryEncryptedMemberOfEveryLaterRun) {
     ExpectPassword(std::nullopt);
     EXPECT_EQ(Unzip(kIntoStaging), archives::kUnzipWarning);
     EXPECT_EQ(bindings.Unzip().gUnzipSkipPassword, 1);
-    EXPECT_EQ(HostFiles(),
-              (std::vector<std::string>{"down/a.zip", "down/b.zip", "stage/out/plain.txt"}));
+    EXPECT_EQ(HostFiles(), (std::vector<std::string>{"down/a.zip", "down/b.zip", "down/one.zip",
+                                                     "stage/out/plain.txt"}));
 
     EXPECT_EQ(Unzip(kIntoStaging, "c:\\down\\b.zip"), archives::kUnzipBadPassword);
     EXPECT_FALSE(drive.HostExists("c:\\stage\\out\\c.bmp"));

@@ -64,6 +64,48 @@ std::string ZipBytes(const std::vector<FixtureMember>& members) {
     return bytes;
 }
 
+namespace {
+
+bool RejectsAll(const std::string& archiveBytes, const std::vector<std::string>& passwords) {
+    zip_source_t* source =
+        zip_source_buffer_create(archiveBytes.data(), archiveBytes.size(), 0, nullptr);
+    zip_t* zip = zip_open_from_source(source, ZIP_RDONLY, nullptr);
+    bool rejected = zip != nullptr;
+    for (zip_int64_t i = 0; rejected && i < zip_get_num_entries(zip, 0); ++i) {
+        zip_stat_t stat;
+        zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &stat);
+        if (stat.encryption_method == ZIP_EM_NONE) {
+            continue;
+        }
+        for (const std::string& password : passwords) {
+            zip_file_t* file =
+                zip_fopen_index_encrypted(zip, static_cast<zip_uint64_t>(i), 0, password.c_str());
+            if (file != nullptr) {
+                zip_fclose(file);
+                rejected = false;
+            }
+        }
+    }
+    if (zip != nullptr) {
+        zip_discard(zip);
+    } else {
+        zip_source_free(source);
+    }
+    return rejected;
+}
+
+} // namespace
+
+std::string ZipBytesRejecting(const std::vector<FixtureMember>& members,
+                              const std::vector<std::string>& wrongPasswords) {
+    for (;;) {
+        std::string bytes = ZipBytes(members);
+        if (RejectsAll(bytes, wrongPasswords)) {
+            return bytes;
+        }
+    }
+}
+
 std::vector<ReadMember> ReadZip(const std::string& archiveBytes, std::string* comment) {
     std::vector<ReadMember> members;
     zip_source_t* source =

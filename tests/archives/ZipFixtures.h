@@ -61,6 +61,11 @@ struct ReadMember {
 };
 std::vector<ReadMember> ReadZip(const std::string& archiveBytes, std::string* comment = nullptr);
 
+// The archive's bytes, made again until none of the wrong passwords passes the check of any
+// encrypted member (traditional encryption lets one wrong password in 256 through).
+std::string ZipBytesRejecting(const std::vector<FixtureMember>& members,
+                              const std::vector<std::string>& wrongPasswords);
+
 // Replaces the compression method of every member, in the local and the central headers.
 std::string WithMethod(std::string archiveBytes, std::uint16_t method);
 // Flips one byte of the first member's stored data.
