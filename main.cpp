@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     Q_INIT_RESOURCE(images);
 
-    const platform::DriveMap drives = platform::DriveMap::FromWinePrefix();
+    platform::DriveMap drives = platform::DriveMap::FromWinePrefix();
     const auto ownExecutable =
         drives.ToWindows(QCoreApplication::applicationFilePath().toStdString());
     const auto programDirectory =
@@ -35,6 +35,6 @@ int main(int argc, char** argv) {
     qtui::QtScreen screen;
 
     app::Session session(
-        {fileSystem, shell, forms, prompter, screen, *programDirectory, *ownExecutable});
+        {fileSystem, shell, forms, prompter, screen, *programDirectory, *ownExecutable, drives});
     return forms.Run([&] { session.Start(); });
 }

@@ -35,7 +35,8 @@ Session::Session(SessionServices services)
       settings_(settings::SettingsServices{
           s_.fileSystem, s_.shell, s_.prompter, s_.forms, s_.screen, packages_.GetLocations(),
           packages_.State(), packages_.Walks(), mainWindow_,
-          [this](ui::Form& form) { CenterForm(form, s_.screen); }, s_.ownExecutable}),
+          [this](ui::Form& form) { CenterForm(form, s_.screen); }, s_.ownExecutable,
+          s_.drives}),
       mainWindow_(mainwindow::MainWindowServices{s_.fileSystem, s_.shell, s_.forms, s_.prompter,
                                                  packages_, settings_.State()}),
       about_({registry_, s_.fileSystem, s_.shell, s_.prompter, s_.forms,
@@ -77,6 +78,9 @@ Session::Session(SessionServices services)
         }
     };
     mainWindow_.Form().mnuLocations.OnClick = [this] { settings_.mnuLocations_Click(); };
+    mainWindow_.Form().mnuLocationProfiles.OnClick = [this] {
+        settings_.mnuLocationProfiles_Click();
+    };
     mainWindow_.Form().mnuAbout.OnClick = [this] { s_.forms.ShowModeless(about_); };
     s_.forms.SetEndProgramUnloads([this] { EndProgramUnloads(); });
     mainWindow_.SetOperations(operations_);

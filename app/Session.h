@@ -13,6 +13,7 @@
 #include "images/PictureTab.h"
 #include "images/QtClipboardPicture.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/DriveMap.h"
 #include "mainwindow/frmAbout.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
@@ -40,6 +41,8 @@ struct SessionServices {
     // The program's directory and its executable, as Windows paths.
     std::string programDirectory;
     std::string ownExecutable;
+    // The drives; the directory picker changes the current drive.
+    platform::DriveMap& drives;
 };
 
 // One running program: its state and its windows. Each test makes its own.

@@ -6,13 +6,18 @@ Settings::Settings(SettingsServices services)
     : file_(services.fileSystem, services.prompter, state_, services.locations, services.storeState,
             services.mainWindow, services.screen),
       checks_(services.fileSystem, services.prompter, services.storeState, services.walks),
-      locationsDialog_(state_, services.locations, services.forms, services.prompter,
-                       std::move(services.centerForm)),
+      picker_(services.drives, services.fileSystem, services.forms, services.prompter,
+              services.centerForm),
+      locationsDialog_(state_, services.locations, services.forms, picker_, services.centerForm),
       validation_(services.fileSystem, services.prompter, services.forms, state_,
                   services.locations, checks_, locationsDialog_),
       command_(services.fileSystem, services.shell, services.prompter, services.forms,
                services.locations, file_, validation_, std::move(services.ownExecutable)),
-      fileSystem_(services.fileSystem), locations_(services.locations) {}
+      profileEditor_(state_, checks_, picker_, services.forms, services.prompter,
+                     services.centerForm),
+      profileList_(state_, profileEditor_, services.forms, services.prompter,
+                   std::move(services.centerForm)),
+      forms_(services.forms), fileSystem_(services.fileSystem), locations_(services.locations) {}
 
 void Settings::TakeLocationChangeMarker(store::FileRemoval& removal) {
     const std::string marker = locations_.gAppDir + kLocationChangeMarkerName;

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "platform/DriveMap.h"
 #include "platform/FileSystem.h"
 #include "platform/Screen.h"
 #include "platform/Shell.h"
+#include "settings/CenterFormFunction.h"
 #include "settings/DirectoryChecks.h"
+#include "settings/DirectoryPicker.h"
 #include "settings/LocationValidation.h"
 #include "settings/LocationsCommand.h"
 #include "settings/MainWindowGeometry.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsState.h"
+#include "settings/frmLocationProfileModify.h"
+#include "settings/frmLocationProfiles.h"
 #include "settings/frmLocations.h"
 #include "store/DirectoryWalks.h"
 #include "store/FileRemoval.h"
@@ -32,13 +37,16 @@ struct SettingsServices {
     store::StoreState& storeState;
     store::DirectoryWalks& walks;
     MainWindowGeometry& mainWindow;
-    frmLocations::CenterFormFunction centerForm;
+    CenterFormFunction centerForm;
     // The Windows path of the program's own executable, started again by the restart.
     std::string ownExecutable;
+    // The drives the directory picker offers; a drive picked there becomes the current drive.
+    platform::DriveMap& drives;
 };
 
 // The settings and locations of one session: sx.ini, the profiles, the validation of the
-// three locations, the Locations dialog and the File > Locations command.
+// three locations, the Locations dialog, the profile windows, the directory picker and the
+// File > Locations and File > Location profiles commands.
 class Settings {
 public:
     explicit Settings(SettingsServices services);
@@ -48,6 +56,9 @@ public:
     SettingsState& State() { return state_; }
     frmLocations& LocationsDialog() { return locationsDialog_; }
     DirectoryChecks& Checks() { return checks_; }
+    DirectoryPicker& Picker() { return picker_; }
+    frmLocationProfiles& ProfileList() { return profileList_; }
+    frmLocationProfileModify& ProfileEditor() { return profileEditor_; }
 
     bool ReadSettings() { return file_.ReadSettings(); }
     void NormalizeProfiles() { file_.NormalizeProfiles(); }
@@ -60,14 +71,21 @@ public:
         return validation_.ValidateLocations(bForceDialog);
     }
     void mnuLocations_Click() { command_.mnuLocations_Click(); }
+    // The main window's File > "Location &profiles": nothing is refreshed afterwards, since
+    // the profile in use cannot be changed there.
+    void mnuLocationProfiles_Click() { forms_.ShowModal(profileList_); }
 
 private:
     SettingsState state_;
     SettingsFile file_;
     DirectoryChecks checks_;
+    DirectoryPicker picker_;
     frmLocations locationsDialog_;
     LocationValidation validation_;
     LocationsCommand command_;
+    frmLocationProfileModify profileEditor_;
+    frmLocationProfiles profileList_;
+    ui::Forms& forms_;
     platform::FileSystem& fileSystem_;
     store::Locations& locations_;
 };

@@ -3,20 +3,13 @@
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsMessages.h"
 #include "settings/SettingsNumbers.h"
+#include "settings/TrimBlanks.h"
 
 namespace settings {
 
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
-
-std::string TrimBlanks(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 void AppendLine(std::string& text, const std::string& key, const std::string& value) {
     text += key;

@@ -4,20 +4,14 @@
 
 namespace settings {
 
-namespace {
-
-constexpr ui::Rgb kLightYellow{255, 255, 192};
-
-} // namespace
-
 frmLocations::frmLocations(SettingsState& state, store::Locations& locations, ui::Forms& forms,
-                           ui::Prompter& prompter, CenterFormFunction centerForm)
+                           DirectoryPicker& picker, CenterFormFunction centerForm)
     : Form("frmLocations", ui::BorderStyle::Sizable, {5925, 4035}, "Stowhold Manager Locations"),
-      state_(state), locations_(locations), forms_(forms), prompter_(prompter),
+      state_(state), locations_(locations), forms_(forms), picker_(picker),
       centerForm_(std::move(centerForm)) {
     for (ui::Control* box : std::initializer_list<ui::Control*>{&txtStagingDir, &txtStowholdDir,
                                                                 &txtMSFSDir, &cboLocationProfile}) {
-        box->SetBackColor(kLightYellow);
+        box->SetBackColor(kDialogBoxColor);
     }
     cmdAccept.SetDefault(true);
     cmdAccept.SetCancel(true);
@@ -69,20 +63,20 @@ void frmLocations::chkAskForLocations_Click() {
 }
 
 void frmLocations::cmdStagingDir_Click() {
-    BrowseNotAvailable();
+    Browse(txtStagingDir);
 }
 
 void frmLocations::cmdStowholdDir_Click() {
-    BrowseNotAvailable();
+    Browse(txtStowholdDir);
 }
 
 void frmLocations::cmdMSFSDir_Click() {
-    BrowseNotAvailable();
+    Browse(txtMSFSDir);
 }
 
-// The directory picker is not built yet; the box keeps what it holds.
-void frmLocations::BrowseNotAvailable() {
-    prompter_.MsgBox(kNotAvailableYetMessage, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+void frmLocations::Browse(ui::TextBox& box) {
+    picker_.BrowseForDirectory(box.Text());
+    box.SetText(picker_.Selection().gDirSelectResult);
 }
 
 void frmLocations::cmdAccept_Click() {

@@ -1,26 +1,21 @@
 #pragma once
 
+#include "settings/CenterFormFunction.h"
+#include "settings/DirectoryPicker.h"
 #include "settings/SettingsState.h"
 #include "store/Locations.h"
 #include "ui/Controls.h"
 #include "ui/Forms.h"
-#include "ui/Prompter.h"
-
-#include <functional>
 
 namespace settings {
-
-inline constexpr const char* kNotAvailableYetMessage = "This command is not available yet.";
 
 // The Locations dialog: the profile to work with, its three directories and the
 // ask-for-locations option. It only hands its values over; LocationValidation decides
 // whether they can be used.
 class frmLocations : public ui::Form {
 public:
-    using CenterFormFunction = std::function<void(ui::Form&)>;
-
     frmLocations(SettingsState& state, store::Locations& locations, ui::Forms& forms,
-                 ui::Prompter& prompter, CenterFormFunction centerForm);
+                 DirectoryPicker& picker, CenterFormFunction centerForm);
 
     ui::TextBox txtStagingDir{*this, "txtStagingDir", {120, 1080, 4695, 315}};
     ui::TextBox txtStowholdDir{*this, "txtStowholdDir", {120, 1800, 4695, 315}};
@@ -52,12 +47,12 @@ public:
     void cmdAccept_Click();
 
 private:
-    void BrowseNotAvailable();
+    void Browse(ui::TextBox& box);
 
     SettingsState& state_;
     store::Locations& locations_;
     ui::Forms& forms_;
-    ui::Prompter& prompter_;
+    DirectoryPicker& picker_;
     CenterFormFunction centerForm_;
 };
 

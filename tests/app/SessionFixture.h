@@ -49,7 +49,8 @@ protected:
     platform::FixedScreen screen{19200, 14400};
     RecordingShell shell;
     app::Session session{
-        {drive.Fs(), shell, forms, script, screen, kAppDir, std::string(kAppDir) + "stowhold"}};
+        {drive.Fs(), shell, forms, script, screen, kAppDir, std::string(kAppDir) + "stowhold",
+         drive.Drives()}};
 
     SessionFixture() { drive.MakeDir(kAppDir); }
 

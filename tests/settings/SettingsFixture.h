@@ -167,7 +167,8 @@ protected:
     int endProgramUnloads = 0;
     settings::Settings settingsSubsystem{
         {fileSystem, shell, script, forms, screen, locations, storeState, walks, mainWindow,
-         [this](ui::Form& form) { centered.push_back(form.Name()); }, kOwnExecutable}};
+         [this](ui::Form& form) { centered.push_back(form.Name()); }, kOwnExecutable,
+         drive.Drives()}};
 };
 
 } // namespace settingstest

@@ -137,21 +137,5 @@ TEST_F(frmLocationsTest, AskOptionTakesEffectAtOnceAndClosingChangesNothingElse)
     EXPECT_EQ(locations.gStagingDir, "d:\\typed1\\");
 }
 
-TEST_F(frmLocationsTest, BrowseSaysItIsNotAvailableAndLeavesTheBox) {
-    script.ExpectModal<frmLocations>("frmLocations", [](frmLocations& shown) {
-        shown.cmdStagingDir.Click();
-        shown.cmdStowholdDir.Click();
-        shown.cmdMSFSDir.Click();
-        EXPECT_EQ(shown.txtStagingDir.Text(), "d:\\typed1\\");
-        EXPECT_EQ(shown.txtStowholdDir.Text(), "d:\\typed2\\");
-        EXPECT_EQ(shown.txtMSFSDir.Text(), "d:\\typed3\\");
-        shown.cmdAccept.Click();
-    });
-    for (int button = 0; button < 3; ++button) {
-        ExpectProblem(kNotAvailableYetMessage);
-    }
-    forms.ShowModal(dialog);
-}
-
 } // namespace
 } // namespace settingstest
