@@ -57,6 +57,7 @@ public:
     mainwindow::MainWindow& MainWindow() { return mainWindow_; }
     settings::Settings& Settings() { return settings_; }
     store::PackageStore& Packages() { return packages_; }
+    transfers::UnusedGauges& UnusedGauges() { return unusedGauges_; }
     mainwindow::frmAbout& About() { return about_; }
 
 private:
