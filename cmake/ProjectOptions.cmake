@@ -30,6 +30,6 @@ function(stowhold_test target)
     stowhold_target_options(${target})
     target_link_libraries(${target} PRIVATE stowhold_test_support stowhold_test_main GTest::gtest
                                             GTest::gmock)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "TZ=UTC;LANG=C.UTF-8;QT_QPA_PLATFORM=offscreen")
+    # The tests' main() sets TZ, LANG and the offscreen platform itself.
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
 endfunction()
