@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 namespace ui {
 
@@ -81,9 +82,16 @@ void DirListBox::SetListIndex(int index) {
     }
 }
 
+// A directory the user opens that cannot be listed (gone meanwhile, no access) leaves the
+// list where it was.
 void DirListBox::DblClick() {
-    if (listIndex_ >= 0) {
+    if (listIndex_ < 0) {
+        return;
+    }
+    try {
         SetPath(entries_[listIndex_].path);
+    } catch (const std::runtime_error&) {
+        Changed(Change::Items);
     }
 }
 

@@ -57,6 +57,12 @@ TEST_F(DirectoryControlsTest, DirectoryThatCannotBeListedChangesNothing) {
     EXPECT_EQ(dirs.Path(), "C:\\Games");
     EXPECT_EQ(dirs.Entries().size(), 4u);
     EXPECT_EQ(changes, 1);
+
+    tree.erase("C:\\Games\\CFS2");
+    dirs.SetListIndex(2);
+    dirs.DblClick();
+    EXPECT_EQ(dirs.Path(), "C:\\Games") << "a double-click on a vanished directory stays";
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(DirectoryControlsTest, DriveIsChosenByItsLetterIgnoringCase) {
