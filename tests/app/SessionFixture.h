@@ -48,9 +48,8 @@ protected:
     testsupport::ScriptedUi forms{script};
     platform::FixedScreen screen{19200, 14400};
     RecordingShell shell;
-    app::Session session{
-        {drive.Fs(), shell, forms, script, screen, kAppDir, std::string(kAppDir) + "stowhold",
-         drive.Drives()}};
+    app::Session session{{drive.Fs(), shell, forms, script, screen, kAppDir,
+                          std::string(kAppDir) + "stowhold", drive.Drives()}};
 
     SessionFixture() { drive.MakeDir(kAppDir); }
 
