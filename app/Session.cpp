@@ -10,16 +10,15 @@ namespace app {
 
 namespace {
 
-images::PictureViews PictureViewsOf(mainwindow::MainWindow &main) {
-  return {
-      [&main] { return main.gStowholdMode; },
-      [&main] { return main.Form().cboPackageCategory.Text(); },
-      [&main] { return main.GetSelectedPackageName(); },
-      [&main] { return main.Form().cboPackageName.Text(); },
-      [&main](bool reload, bool skipCategoryRefresh) {
-        main.ShowStowholdView(reload, skipCategoryRefresh);
-      },
-      [&main](bool skipExeWarning) { main.ShowStagingView(skipExeWarning); }};
+images::PictureViews PictureViewsOf(mainwindow::MainWindow& main) {
+    return {[&main] { return main.gStowholdMode; },
+            [&main] { return main.Form().cboPackageCategory.Text(); },
+            [&main] { return main.GetSelectedPackageName(); },
+            [&main] { return main.Form().cboPackageName.Text(); },
+            [&main](bool reload, bool skipCategoryRefresh) {
+                main.ShowStowholdView(reload, skipCategoryRefresh);
+            },
+            [&main](bool skipExeWarning) { main.ShowStagingView(skipExeWarning); }};
 }
 
 } // namespace
@@ -28,183 +27,155 @@ Session::Session(SessionServices services)
     : s_(std::move(services)), unzip_(s_.fileSystem, s_.prompter),
       zip_(s_.fileSystem, s_.forms.Pump()),
       fileCompression_(s_.fileSystem, s_.prompter, unzip_, zip_),
-      configReduction_(
-          {s_.fileSystem, s_.prompter, s_.forms, packages_,
-           [this](ui::Form &form) { CenterForm(form, s_.screen); }}),
+      configReduction_({s_.fileSystem, s_.prompter, s_.forms, packages_,
+                        [this](ui::Form& form) { CenterForm(form, s_.screen); }}),
       pictureLoader_(s_.fileSystem, mainWindow_),
-      packages_(store::PackageStoreServices{
-          s_.fileSystem, s_.prompter, mainWindow_, mainWindow_,
-          fileCompression_, pictureLoader_, configReduction_}),
+      packages_(store::PackageStoreServices{s_.fileSystem, s_.prompter, mainWindow_, mainWindow_,
+                                            fileCompression_, pictureLoader_, configReduction_}),
       settings_(settings::SettingsServices{
-          s_.fileSystem, s_.shell, s_.prompter, s_.forms, s_.screen,
-          packages_.GetLocations(), packages_.State(), packages_.Walks(),
-          mainWindow_, [this](ui::Form &form) { CenterForm(form, s_.screen); },
-          s_.ownExecutable, s_.drives}),
-      mainWindow_(mainwindow::MainWindowServices{s_.fileSystem, s_.shell,
-                                                 s_.forms, s_.prompter,
+          s_.fileSystem, s_.shell, s_.prompter, s_.forms, s_.screen, packages_.GetLocations(),
+          packages_.State(), packages_.Walks(), mainWindow_,
+          [this](ui::Form& form) { CenterForm(form, s_.screen); }, s_.ownExecutable, s_.drives}),
+      mainWindow_(mainwindow::MainWindowServices{s_.fileSystem, s_.shell, s_.forms, s_.prompter,
                                                  packages_, settings_.State()}),
       about_({registry_, s_.fileSystem, s_.shell, s_.prompter, s_.forms,
-              [this](ui::Form &form) { CenterForm(form, s_.screen); },
-              kVersionMajor, kVersionMinor}),
+              [this](ui::Form& form) { CenterForm(form, s_.screen); }, kVersionMajor,
+              kVersionMinor}),
       restore_(fileCompression_), referenceList_(mainWindow_.Lists()),
-      transfers_(transfers::TransferServices{
-          s_.fileSystem, s_.prompter, packages_, mainWindow_.Form().prbProgress,
-          restore_, referenceList_}),
+      transfers_(transfers::TransferServices{s_.fileSystem, s_.prompter, packages_,
+                                             mainWindow_.Form().prbProgress, restore_,
+                                             referenceList_}),
       stagingCleanup_(s_.fileSystem, s_.prompter, packages_),
       crosscheck_(transfers::GaugeCrosscheckServices{
           s_.fileSystem, s_.forms, s_.prompter, packages_,
           [this] { return mainWindow_.GetSelectedPackageName(); },
           [this] { return mainWindow_.Form().txtPackageName.Text(); },
-          [this](ui::Form &form) { CenterForm(form, s_.screen); }}),
+          [this](ui::Form& form) { CenterForm(form, s_.screen); }}),
       unusedGauges_({s_.forms, s_.prompter, packages_, transfers_.References(),
-                     [this](ui::Form &form) { CenterForm(form, s_.screen); }}),
+                     [this](ui::Form& form) { CenterForm(form, s_.screen); }}),
       msfsImport_({s_.fileSystem, s_.forms, s_.prompter, packages_, mainWindow_,
-                   crosscheck_.State(),
-                   [this](ui::Form &form) { CenterForm(form, s_.screen); }}),
-      compression_(s_.fileSystem, fileCompression_, packages_,
-                   mainWindow_.Form().prbProgress, s_.forms.Pump()),
-      zipProcessing_(s_.prompter, unzip_, packages_,
-                     settings_.State().gLastZipDir),
-      unzipWindow_(zipProcessing_,
-                   [this](ui::Form &form) { CenterForm(form, s_.screen); }),
+                   crosscheck_.State(), [this](ui::Form& form) { CenterForm(form, s_.screen); }}),
+      compression_(s_.fileSystem, fileCompression_, packages_, mainWindow_.Form().prbProgress,
+                   s_.forms.Pump()),
+      zipProcessing_(s_.prompter, unzip_, packages_, settings_.State().gLastZipDir),
+      unzipWindow_(zipProcessing_, [this](ui::Form& form) { CenterForm(form, s_.screen); }),
       aliases_(s_.fileSystem, s_.prompter, packages_),
-      operations_({s_.fileSystem, s_.prompter,
-                   packages_.GetLocations().gMSFSDir, transfers_,
-                   stagingCleanup_, crosscheck_, msfsImport_, compression_,
-                   s_.forms, unzipWindow_, mainWindow_.Lists(), aliases_}),
-      pictureTab_({s_.fileSystem, s_.prompter, packages_, pictureLoader_,
-                   mainWindow_, PictureViewsOf(mainWindow_)}),
-      pictureImport_({s_.fileSystem, s_.prompter, packages_, clipboard_,
-                      PictureViewsOf(mainWindow_)}) {
-  splash_.CenterForm = [this](ui::Form &form) { CenterForm(form, s_.screen); };
-  splash_.ShowMainWindow = [this] {
-    s_.forms.ShowModeless(mainWindow_.Form());
-  };
-  mainWindow_.OnLoad = [this] { MainWindowLoad(); };
-  mainWindow_.OnUnload = [this] { MainWindowUnload(); };
-  mainWindow_.CloseSplash = [this] {
-    if (splash_.IsLoaded()) {
-      s_.forms.Unload(splash_);
-    }
-  };
-  mainWindow_.Form().mnuLocations.OnClick = [this] {
-    settings_.mnuLocations_Click();
-  };
-  mainWindow_.Form().mnuLocationProfiles.OnClick = [this] {
-    settings_.mnuLocationProfiles_Click();
-  };
-  mainWindow_.Form().mnuAbout.OnClick = [this] {
-    s_.forms.ShowModeless(about_);
-  };
-  s_.forms.SetEndProgramUnloads([this] { EndProgramUnloads(); });
-  mainWindow_.SetOperations(operations_);
-  mainWindow_.Form().mnuListUnusedGauges.OnClick = [this] {
-    unusedGauges_.ListUnusedGauges();
-  };
-  WirePictureCommands();
+      operations_({s_.fileSystem, s_.prompter, packages_.GetLocations().gMSFSDir, transfers_,
+                   stagingCleanup_, crosscheck_, msfsImport_, compression_, s_.forms, unzipWindow_,
+                   mainWindow_.Lists(), aliases_}),
+      pictureTab_({s_.fileSystem, s_.prompter, packages_, pictureLoader_, mainWindow_,
+                   PictureViewsOf(mainWindow_)}),
+      pictureImport_(
+          {s_.fileSystem, s_.prompter, packages_, clipboard_, PictureViewsOf(mainWindow_)}) {
+    splash_.CenterForm = [this](ui::Form& form) { CenterForm(form, s_.screen); };
+    splash_.ShowMainWindow = [this] { s_.forms.ShowModeless(mainWindow_.Form()); };
+    mainWindow_.OnLoad = [this] { MainWindowLoad(); };
+    mainWindow_.OnUnload = [this] { MainWindowUnload(); };
+    mainWindow_.CloseSplash = [this] {
+        if (splash_.IsLoaded()) {
+            s_.forms.Unload(splash_);
+        }
+    };
+    mainWindow_.Form().mnuLocations.OnClick = [this] { settings_.mnuLocations_Click(); };
+    mainWindow_.Form().mnuLocationProfiles.OnClick = [this] {
+        settings_.mnuLocationProfiles_Click();
+    };
+    mainWindow_.Form().mnuAbout.OnClick = [this] { s_.forms.ShowModeless(about_); };
+    s_.forms.SetEndProgramUnloads([this] { EndProgramUnloads(); });
+    mainWindow_.SetOperations(operations_);
+    mainWindow_.Form().mnuListUnusedGauges.OnClick = [this] { unusedGauges_.ListUnusedGauges(); };
+    WirePictureCommands();
 }
 
 void Session::WirePictureCommands() {
-  mainwindow::frmStowhold &main = mainWindow_.Form();
-  main.cmdImgNext.OnClick = [this] { pictureTab_.ShowNextImage(); };
-  main.imgImageBox.OnClick = [this] { pictureTab_.ShowNextImage(); };
-  main.cmdImgPrevious.OnClick = [this] { pictureTab_.ShowPreviousImage(); };
-  main.cmdFirstImage.OnClick = [this] { pictureTab_.MakeShownImageFirst(); };
-  main.cmdDeleteImage.OnClick = [this] { pictureTab_.DeleteShownImage(); };
-  main.cmdImportImageFile.OnClick = [this] {
-    pictureImport_.mnuImportImage_Click();
-  };
-  main.mnuImportImageFile.OnClick = [this] {
-    pictureImport_.mnuImportImage_Click();
-  };
-  main.cmdScreenShot.OnClick = [this] {
-    pictureImport_.mnuImportImageClipboard_Click();
-  };
-  main.mnuImportScreenshot.OnClick = [this] {
-    pictureImport_.mnuImportImageClipboard_Click();
-  };
+    mainwindow::frmStowhold& main = mainWindow_.Form();
+    main.cmdImgNext.OnClick = [this] { pictureTab_.ShowNextImage(); };
+    main.imgImageBox.OnClick = [this] { pictureTab_.ShowNextImage(); };
+    main.cmdImgPrevious.OnClick = [this] { pictureTab_.ShowPreviousImage(); };
+    main.cmdFirstImage.OnClick = [this] { pictureTab_.MakeShownImageFirst(); };
+    main.cmdDeleteImage.OnClick = [this] { pictureTab_.DeleteShownImage(); };
+    main.cmdImportImageFile.OnClick = [this] { pictureImport_.mnuImportImage_Click(); };
+    main.mnuImportImageFile.OnClick = [this] { pictureImport_.mnuImportImage_Click(); };
+    main.cmdScreenShot.OnClick = [this] { pictureImport_.mnuImportImageClipboard_Click(); };
+    main.mnuImportScreenshot.OnClick = [this] { pictureImport_.mnuImportImageClipboard_Click(); };
 }
 
-void Session::Start() { s_.forms.ShowModeless(splash_); }
+void Session::Start() {
+    s_.forms.ShowModeless(splash_);
+}
 
 void Session::MainWindowLoad() {
-  mainwindow::frmStowhold &main = mainWindow_.Form();
-  main.imgStowhold.SetPicture(main.imgStowholdBlue.Picture());
-  packages_.GetLocations().gAppDir =
-      store::AddTrailingBackslash(s_.programDirectory);
+    mainwindow::frmStowhold& main = mainWindow_.Form();
+    main.imgStowhold.SetPicture(main.imgStowholdBlue.Picture());
+    packages_.GetLocations().gAppDir = store::AddTrailingBackslash(s_.programDirectory);
 
-  bool forceLocationsDialog = false;
-  if (!settings_.ReadSettings()) {
-    s_.prompter.MsgBox(kFirstRunMessage, ui::MsgButtons::OK,
-                       ui::MsgIcon::Information);
-    forceLocationsDialog = true;
-  }
-  settings_.TakeLocationChangeMarker(packages_.Removal());
-  settings_.NormalizeProfiles();
-  if (!settings_.ValidateLocations(forceLocationsDialog)) {
-    s_.forms.EndProgram();
-  }
-
-  packages_.State().directoryList.Reset(packages_.State().gDirMax);
-  packages_.Walks().ListSubdirectories(packages_.GetLocations().gStowholdDir,
-                                       true);
-  if (packages_.State().directoryList.gDirCount == 1) {
-    CreateDefaultCategories();
-  }
-  mainWindow_.LoadCategoryCombo();
-  packages_.UpdateMainCaption();
-  packages_.ShowPackageSize();
-
-  settings::SettingsState &state = settings_.State();
-  bool found = false;
-  if (!state.gFirstPackage.empty()) {
-    std::string entry = state.gFirstPackage;
-    found = mainWindow_.SelectPackageByName(entry);
-    if (!found) {
-      state.gFirstPackage.clear();
+    bool forceLocationsDialog = false;
+    if (!settings_.ReadSettings()) {
+        s_.prompter.MsgBox(kFirstRunMessage, ui::MsgButtons::OK, ui::MsgIcon::Information);
+        forceLocationsDialog = true;
     }
-  }
-  mainWindow_.ShowStowholdView(true, found);
+    settings_.TakeLocationChangeMarker(packages_.Removal());
+    settings_.NormalizeProfiles();
+    if (!settings_.ValidateLocations(forceLocationsDialog)) {
+        s_.forms.EndProgram();
+    }
+
+    packages_.State().directoryList.Reset(packages_.State().gDirMax);
+    packages_.Walks().ListSubdirectories(packages_.GetLocations().gStowholdDir, true);
+    if (packages_.State().directoryList.gDirCount == 1) {
+        CreateDefaultCategories();
+    }
+    mainWindow_.LoadCategoryCombo();
+    packages_.UpdateMainCaption();
+    packages_.ShowPackageSize();
+
+    settings::SettingsState& state = settings_.State();
+    bool found = false;
+    if (!state.gFirstPackage.empty()) {
+        std::string entry = state.gFirstPackage;
+        found = mainWindow_.SelectPackageByName(entry);
+        if (!found) {
+            state.gFirstPackage.clear();
+        }
+    }
+    mainWindow_.ShowStowholdView(true, found);
 }
 
-// A category that cannot be created does not stop the start; the user is told
-// once which.
+// A category that cannot be created does not stop the start; the user is told once which.
 void Session::CreateDefaultCategories() {
-  std::string failed;
-  for (const char *name : kDefaultCategories) {
-    try {
-      s_.fileSystem.CreateDirectory(packages_.GetLocations().gStowholdDir +
-                                    name);
-    } catch (const platform::FileError &error) {
-      failed += "\r\n" + std::string(name) + " (" + error.Description() + ")";
+    std::string failed;
+    for (const char* name : kDefaultCategories) {
+        try {
+            s_.fileSystem.CreateDirectory(packages_.GetLocations().gStowholdDir + name);
+        } catch (const platform::FileError& error) {
+            failed += "\r\n" + std::string(name) + " (" + error.Description() + ")";
+        }
     }
-  }
-  if (!failed.empty()) {
-    s_.prompter.MsgBox(kDefaultCategoriesFailedMessage + failed,
-                       ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
-  }
+    if (!failed.empty()) {
+        s_.prompter.MsgBox(kDefaultCategoriesFailedMessage + failed, ui::MsgButtons::OK,
+                           ui::MsgIcon::Exclamation);
+    }
 }
 
-// The list window stores its place and size when it unloads, before they are
-// saved.
+// The list window stores its place and size when it unloads, before they are saved.
 void Session::MainWindowUnload() {
-  if (mainWindow_.Lists().Window().IsLoaded()) {
-    s_.forms.Unload(mainWindow_.Lists().Window());
-  }
-  settings_.SaveSettings();
+    if (mainWindow_.Lists().Window().IsLoaded()) {
+        s_.forms.Unload(mainWindow_.Lists().Window());
+    }
+    settings_.SaveSettings();
 }
 
 void Session::EndProgramUnloads() {
-  if (mainWindow_.Lists().Window().IsLoaded()) {
-    s_.forms.Unload(mainWindow_.Lists().Window());
-  }
-  if (unusedGauges_.Window().IsLoaded()) {
-    s_.forms.Unload(unusedGauges_.Window());
-  }
-  ui::Form &main = mainWindow_.Form();
-  if (main.IsLoaded() && !main.IsUnloading()) {
-    s_.forms.Unload(main);
-  }
+    if (mainWindow_.Lists().Window().IsLoaded()) {
+        s_.forms.Unload(mainWindow_.Lists().Window());
+    }
+    if (unusedGauges_.Window().IsLoaded()) {
+        s_.forms.Unload(unusedGauges_.Window());
+    }
+    ui::Form& main = mainWindow_.Form();
+    if (main.IsLoaded() && !main.IsUnloading()) {
+        s_.forms.Unload(main);
+    }
 }
 
 } // namespace app

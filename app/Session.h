@@ -33,68 +33,67 @@ namespace app {
 
 // The services a session runs on; all must outlive it.
 struct SessionServices {
-  platform::FileSystem &fileSystem;
-  platform::Shell &shell;
-  ui::Forms &forms;
-  ui::Prompter &prompter;
-  const platform::Screen &screen;
-  // The program's directory and its executable, as Windows paths.
-  std::string programDirectory;
-  std::string ownExecutable;
-  // The drives; the directory picker changes the current drive.
-  platform::DriveMap &drives;
+    platform::FileSystem& fileSystem;
+    platform::Shell& shell;
+    ui::Forms& forms;
+    ui::Prompter& prompter;
+    const platform::Screen& screen;
+    // The program's directory and its executable, as Windows paths.
+    std::string programDirectory;
+    std::string ownExecutable;
+    // The drives; the directory picker changes the current drive.
+    platform::DriveMap& drives;
 };
 
 // One running program: its state and its windows. Each test makes its own.
 class Session {
 public:
-  explicit Session(SessionServices services);
+    explicit Session(SessionServices services);
 
-  // Shows the splash window; its timer then shows the main window, whose Load
-  // starts up.
-  void Start();
+    // Shows the splash window; its timer then shows the main window, whose Load starts up.
+    void Start();
 
-  frmSplash &Splash() { return splash_; }
-  mainwindow::MainWindow &MainWindow() { return mainWindow_; }
-  settings::Settings &Settings() { return settings_; }
-  store::PackageStore &Packages() { return packages_; }
-  transfers::UnusedGauges &UnusedGauges() { return unusedGauges_; }
-  mainwindow::frmAbout &About() { return about_; }
+    frmSplash& Splash() { return splash_; }
+    mainwindow::MainWindow& MainWindow() { return mainWindow_; }
+    settings::Settings& Settings() { return settings_; }
+    store::PackageStore& Packages() { return packages_; }
+    transfers::UnusedGauges& UnusedGauges() { return unusedGauges_; }
+    mainwindow::frmAbout& About() { return about_; }
 
 private:
-  void MainWindowLoad();
-  void MainWindowUnload();
-  void CreateDefaultCategories();
-  void EndProgramUnloads();
-  void WirePictureCommands();
+    void MainWindowLoad();
+    void MainWindowUnload();
+    void CreateDefaultCategories();
+    void EndProgramUnloads();
+    void WirePictureCommands();
 
-  SessionServices s_;
-  archives::UnzipBinding unzip_;
-  archives::ZipBinding zip_;
-  archives::FileCompression fileCompression_;
-  aircraftcfg::AircraftConfigReduction configReduction_;
-  images::ImageBoxPictureLoader pictureLoader_;
-  store::PackageStore packages_;
-  settings::Settings settings_;
-  mainwindow::MainWindow mainWindow_;
-  frmSplash splash_;
-  platform::HostRegistry registry_;
-  mainwindow::frmAbout about_;
-  RestoreThroughArchives restore_;
-  ReferencesInListWindow referenceList_;
-  transfers::PackageTransfers transfers_;
-  transfers::StagingCleanup stagingCleanup_;
-  transfers::GaugeCrosscheck crosscheck_;
-  transfers::UnusedGauges unusedGauges_;
-  transfers::MSFSImport msfsImport_;
-  archives::PackageCompression compression_;
-  archives::ZipProcessing zipProcessing_;
-  archives::frmUnzip unzipWindow_;
-  aircraftcfg::PanelSoundAliases aliases_;
-  SessionOperations operations_;
-  images::QtClipboardPicture clipboard_;
-  images::PictureTab pictureTab_;
-  images::PictureImport pictureImport_;
+    SessionServices s_;
+    archives::UnzipBinding unzip_;
+    archives::ZipBinding zip_;
+    archives::FileCompression fileCompression_;
+    aircraftcfg::AircraftConfigReduction configReduction_;
+    images::ImageBoxPictureLoader pictureLoader_;
+    store::PackageStore packages_;
+    settings::Settings settings_;
+    mainwindow::MainWindow mainWindow_;
+    frmSplash splash_;
+    platform::HostRegistry registry_;
+    mainwindow::frmAbout about_;
+    RestoreThroughArchives restore_;
+    ReferencesInListWindow referenceList_;
+    transfers::PackageTransfers transfers_;
+    transfers::StagingCleanup stagingCleanup_;
+    transfers::GaugeCrosscheck crosscheck_;
+    transfers::UnusedGauges unusedGauges_;
+    transfers::MSFSImport msfsImport_;
+    archives::PackageCompression compression_;
+    archives::ZipProcessing zipProcessing_;
+    archives::frmUnzip unzipWindow_;
+    aircraftcfg::PanelSoundAliases aliases_;
+    SessionOperations operations_;
+    images::QtClipboardPicture clipboard_;
+    images::PictureTab pictureTab_;
+    images::PictureImport pictureImport_;
 };
 
 } // namespace app
