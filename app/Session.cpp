@@ -3,6 +3,7 @@
 #include "app/CenterForm.h"
 #include "app/ProgramVersion.h"
 #include "app/StartUpTexts.h"
+#include "mainwindow/PackageNameCleaning.h"
 #include "platform/FileError.h"
 #include "store/PathHelpers.h"
 
@@ -60,9 +61,14 @@ Session::Session(SessionServices services)
       zipProcessing_(s_.prompter, unzip_, packages_, settings_.State().gLastZipDir),
       unzipWindow_(zipProcessing_, [this](ui::Form& form) { CenterForm(form, s_.screen); }),
       aliases_(s_.fileSystem, s_.prompter, packages_),
+      renameWindow_({s_.fileSystem, s_.forms, s_.prompter, packages_,
+                     [this] { return mainWindow_.Form().cboPackageCategory.Text(); },
+                     [this] { return mainWindow_.Form().cboPackageName.Text(); },
+                     mainwindow::CleanPackageName,
+                     [this](ui::Form& form) { CenterForm(form, s_.screen); }}),
       operations_({s_.fileSystem, s_.prompter, packages_.GetLocations().gMSFSDir, transfers_,
                    stagingCleanup_, crosscheck_, msfsImport_, compression_, s_.forms, unzipWindow_,
-                   mainWindow_.Lists(), aliases_}),
+                   mainWindow_.Lists(), aliases_, renameWindow_}),
       pictureTab_({s_.fileSystem, s_.prompter, packages_, pictureLoader_, mainWindow_,
                    PictureViewsOf(mainWindow_)}),
       pictureImport_(

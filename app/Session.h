@@ -2,6 +2,7 @@
 
 #include "aircraftcfg/AircraftConfigReduction.h"
 #include "aircraftcfg/PanelSoundAliases.h"
+#include "aircraftcfg/frmRename.h"
 #include "app/SessionAdapters.h"
 #include "app/SessionOperations.h"
 #include "app/frmSplash.h"
@@ -90,6 +91,7 @@ private:
     archives::ZipProcessing zipProcessing_;
     archives::frmUnzip unzipWindow_;
     aircraftcfg::PanelSoundAliases aliases_;
+    aircraftcfg::frmRename renameWindow_;
     SessionOperations operations_;
     images::QtClipboardPicture clipboard_;
     images::PictureTab pictureTab_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "aircraftcfg/PanelSoundAliases.h"
+#include "aircraftcfg/frmRename.h"
 #include "archives/PackageCompression.h"
 #include "archives/frmUnzip.h"
 #include "mainwindow/CommandOperations.h"
@@ -31,6 +32,7 @@ public:
         archives::frmUnzip& unzipWindow;
         mainwindow::PackageLists& lists;
         aircraftcfg::PanelSoundAliases& aliases;
+        aircraftcfg::frmRename& renameWindow;
     };
     explicit SessionOperations(Parts parts) : p_(parts) {}
 
@@ -58,6 +60,7 @@ public:
                        const std::string& packageDir) override {
         p_.aliases.RestoreOldCfg(kind, packageName, packageDir);
     }
+    void ShowRename() override { p_.forms.ShowModal(p_.renameWindow); }
     void ImportFromMSFS() override { p_.msfsImport.ShowImportWindow(); }
 
 private:

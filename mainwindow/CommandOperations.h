@@ -48,6 +48,8 @@ public:
                             const std::string& packageDir) = 0;
     virtual void RestoreOldCfg(const std::string& kind, const std::string& packageName,
                                const std::string& packageDir) = 0;
+    // The rename window for the package shown in the Stowhold view, shown modal.
+    virtual void ShowRename() = 0;
     // Shows the import window; returns when it has closed, imported or not.
     virtual void ImportFromMSFS() = 0;
 };

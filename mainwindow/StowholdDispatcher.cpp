@@ -65,6 +65,24 @@ void MainWindow::RunStowholdCommand() {
         case 12:
             CrosscheckGauges();
             break;
+        case 3: {
+            const std::string pkg = GetSelectedPackageName();
+            const std::string stowholdDir = s_.packages.GetLocations().gStowholdDir;
+            if (!s_.packages.Queries().FindInstalledAircraftDir(pkg).empty()) {
+                s_.prompter.MsgBox(kRenameWhileInstalled, ui::MsgButtons::OK,
+                                   ui::MsgIcon::Exclamation);
+            } else if (operations_->FindReferencesInFiles(stowholdDir, "panel.cfg",
+                                                          pkg + "\\panel")) {
+                Inform(s_.prompter, kPanelUsedNoRename);
+            } else if (operations_->FindReferencesInFiles(stowholdDir, "sound.cfg",
+                                                          pkg + "\\sound")) {
+                Inform(s_.prompter, kSoundUsedNoRename);
+            } else {
+                operations_->ShowRename();
+                ShowStowholdView(true, false);
+            }
+            break;
+        }
         case 4:
         case 5:
             operations_->CreateAlias(code == 4 ? "panel" : "sound", GetSelectedPackageName());

@@ -69,6 +69,7 @@ public:
                        const std::string& packageDir) override {
         calls.push_back("restore " + kind + " " + packageName + " " + packageDir);
     }
+    void ShowRename() override { calls.push_back("rename"); }
     void ImportFromMSFS() override { calls.push_back("import from msfs"); }
 };
 
