@@ -8,6 +8,7 @@
 #include "archives/ArchiveBindings.h"
 #include "archives/PackageCompression.h"
 #include "store/PackageStore.h"
+#include "tests/support/NeutralServices.h"
 #include "tests/support/TempDrive.h"
 #include "ui/Form.h"
 #include "ui/ProgressBar.h"
@@ -283,8 +284,8 @@ public:
     StillPump pump;
     MainWindowOfOneView mainWindow;
     QuietDisplay display;
-    store::PictureTestStandIn pictures;
-    store::ConfigReductionStandIn reduction;
+    testsupport::EveryPictureAccepted pictures;
+    testsupport::NoConfigReduction reduction;
     archives::ArchiveBindings bindings{drive.Fs(), prompter, pump};
     store::PackageStore packages{
         {drive.Fs(), prompter, mainWindow, display, bindings.Files(), pictures, reduction}};

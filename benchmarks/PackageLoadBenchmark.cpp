@@ -5,6 +5,7 @@
 #include "platform/FileError.h"
 #include "platform/HostFileSystem.h"
 #include "store/PackageStore.h"
+#include "tests/support/NeutralServices.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -160,9 +161,9 @@ void BM_LoadPackageStowholdView(benchmark::State& state) {
     QuietDisplay display;
     RefusingPrompter prompter;
     StowholdView mainWindow;
-    store::CompressionTestStandIn compression;
-    store::PictureTestStandIn pictures;
-    store::ConfigReductionStandIn reduction;
+    testsupport::NothingCompressed compression;
+    testsupport::EveryPictureAccepted pictures;
+    testsupport::NoConfigReduction reduction;
     store::PackageStore packageStore(
         {Package().Fs(), prompter, mainWindow, display, compression, pictures, reduction});
     packageStore.GetLocations().gStagingDir = "c:\\staging\\";

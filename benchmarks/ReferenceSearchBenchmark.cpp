@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "store/PackageStore.h"
 #include "store/PathHelpers.h"
+#include "tests/support/NeutralServices.h"
 #include "tests/support/TempDrive.h"
 #include "transfers/GaugeNames.h"
 #include "transfers/PackageTransfers.h"
@@ -137,13 +138,13 @@ struct Simulator {
     RefusingPrompter prompter;
     StowholdView mainWindow;
     QuietDisplay display;
-    store::CompressionTestStandIn compressionTest;
-    store::PictureTestStandIn pictureTest;
-    store::ConfigReductionStandIn reduction;
+    testsupport::NothingCompressed compressionTest;
+    testsupport::EveryPictureAccepted pictureTest;
+    testsupport::NoConfigReduction reduction;
     store::PackageStore packages{
         {drive.Fs(), prompter, mainWindow, display, compressionTest, pictureTest, reduction}};
     MainForm mainForm;
-    transfers::CompressedFileRestoreStandIn restore;
+    testsupport::NothingToRestore restore;
     NoList report;
     transfers::PackageTransfers transfers{
         {drive.Fs(), prompter, packages, mainForm.prbProgress, restore, report}};

@@ -14,13 +14,4 @@ public:
     virtual int UnzipInPlaceTestOnly(const std::string& path) = 0;
 };
 
-// Used until the archives binding exists: no file is compressed.
-class CompressionTestStandIn : public CompressionTest {
-public:
-    // The unzip code for "not a ZIP archive".
-    static constexpr int kNotAnArchive = 9;
-
-    int UnzipInPlaceTestOnly(const std::string&) override { return kNotAnArchive; }
-};
-
 } // namespace store

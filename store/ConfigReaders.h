@@ -18,13 +18,4 @@ public:
     virtual bool IsPanelBitmap(const std::string& name) = 0;
 };
 
-// Used until the readers exist: reads nothing, knows no panel bitmap.
-class ConfigReadersStandIn : public ConfigReaders {
-public:
-    void ReadPanelCfg(const std::string&) override {}
-    void ReadSoundCfg(const std::string&) override {}
-    void ReadAircraftCfg(const std::string&) override {}
-    bool IsPanelBitmap(const std::string&) override { return false; }
-};
-
 } // namespace store

@@ -17,11 +17,4 @@ public:
     virtual void WriteAircraftCfgDefaults(const std::string& cfgPath) = 0;
 };
 
-// Used until the reduction exists: the file is left as it is.
-class ConfigReductionStandIn : public ConfigReduction {
-public:
-    void SelectAircraftConfig(const std::string&) override {}
-    void WriteAircraftCfgDefaults(const std::string&) override {}
-};
-
 } // namespace store

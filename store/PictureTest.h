@@ -14,10 +14,4 @@ public:
     virtual bool LoadImageBoxPicture(const std::string& path) = 0;
 };
 
-// Used until the main window exists: every picture is accepted.
-class PictureTestStandIn : public PictureTest {
-public:
-    bool LoadImageBoxPicture(const std::string&) override { return true; }
-};
-
 } // namespace store

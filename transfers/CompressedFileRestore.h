@@ -13,10 +13,4 @@ public:
     virtual void Restore(const std::string& path) = 0;
 };
 
-// Used until the archives binding exists: no file is compressed, so nothing is restored.
-class CompressedFileRestoreStandIn : public CompressedFileRestore {
-public:
-    void Restore(const std::string&) override {}
-};
-
 } // namespace transfers

@@ -4,6 +4,7 @@
 #include "store/PackageStore.h"
 #include "tests/archives/ZipFixtures.h"
 #include "tests/support/FaultyFileSystem.h"
+#include "tests/support/NeutralServices.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TempDrive.h"
 #include "ui/Form.h"
@@ -103,8 +104,8 @@ protected:
     RecordingPump pump;
     NoMainWindow mainWindow;
     LabelDisplay display;
-    store::PictureTestStandIn pictures;
-    store::ConfigReductionStandIn reduction;
+    testsupport::EveryPictureAccepted pictures;
+    testsupport::NoConfigReduction reduction;
     archives::ArchiveBindings bindings{fs, script, pump};
     store::PackageStore packages{
         {fs, script, mainWindow, display, bindings.Files(), pictures, reduction}};

@@ -12,6 +12,7 @@
 #include "store/PictureTest.h"
 #include "store/StoreState.h"
 #include "tests/support/FaultyFileSystem.h"
+#include "tests/support/NeutralServices.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/TempDrive.h"
@@ -155,9 +156,9 @@ protected:
     FakeMainWindowGeometry mainWindow;
     RecordingShell shell;
     NoMainWindow mainWindowLink;
-    store::ConfigReadersStandIn readers;
-    store::CompressionTestStandIn compression;
-    store::PictureTestStandIn pictures;
+    testsupport::NoConfigReaders readers;
+    testsupport::NothingCompressed compression;
+    testsupport::EveryPictureAccepted pictures;
     store::StoreState storeState;
     store::Locations locations;
     store::DirectoryWalks walks{fileSystem,  storeState, readers,

@@ -18,7 +18,7 @@ protected:
     // double click.
     void ExpectWindowPicking(const std::string& folder, Rows& offered) {
         prompter.ExpectModal<transfers::frmMSFSImport>(
-            "frmMSFSImport", [&](transfers::frmMSFSImport& window) {
+            "frmMSFSImport", [folder, &offered](transfers::frmMSFSImport& window) {
                 for (int i = 0; i < window.lstPackages.ListCount(); ++i) {
                     offered.push_back(window.lstPackages.List(i));
                 }

@@ -2,6 +2,7 @@
 
 #include "store/PackageStore.h"
 #include "tests/support/FaultyFileSystem.h"
+#include "tests/support/NeutralServices.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TempDrive.h"
 #include "transfers/PackageTransfers.h"
@@ -119,9 +120,9 @@ protected:
     testsupport::ScriptedPrompter prompter;
     FakeMainWindow mainWindow;
     NoPackageDisplay display;
-    store::CompressionTestStandIn compressionTest;
-    store::PictureTestStandIn pictureTest;
-    store::ConfigReductionStandIn reduction;
+    testsupport::NothingCompressed compressionTest;
+    testsupport::EveryPictureAccepted pictureTest;
+    testsupport::NoConfigReduction reduction;
     store::PackageStore packages{
         {fs, prompter, mainWindow, display, compressionTest, pictureTest, reduction}};
     ProgressForm mainForm;
