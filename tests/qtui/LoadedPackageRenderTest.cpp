@@ -1,0 +1,82 @@
+#include "app/Session.h"
+#include "qtui/FormWidget.h"
+#include "qtui/QtEventPump.h"
+#include "qtui/QtForms.h"
+#include "tests/app/SessionFixture.h"
+#include "ui/ProgramEnded.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window drawn by Qt after the start-up loaded a stored package.
+class LoadedPackageRenderTest : public ::testing::Test {
+protected:
+    LoadedPackageRenderTest() {
+        drive.MakeDir("c:\\app");
+        drive.MakeDir("c:\\stage");
+        drive.MakeDir("c:\\fs2002\\aircraft");
+        const std::string cub = "c:\\stowhold\\Props\\Cub\\";
+        drive.WriteFile(cub + "aircraft.cfg", "[fltsim.0]\r\ntitle=Piper Cub\r\n");
+        drive.WriteFile(cub + "Documentation\\readme.txt", std::string(1536000, 'x'));
+        drive.WriteFile(cub + "Documentation\\notes.txt", "notes");
+        drive.WriteFile(cub + "Panel\\panel.cfg", "alias=base\\panel\r\n");
+        drive.WriteFile("c:\\app\\sx.ini",
+                        "ALTLOCATION0=Home\r\nALTSTAGINGDIR0=c:\\stage\\\r\n"
+                        "ALTSTOWHOLDDIR0=c:\\stowhold\\\r\nALTMSFSDIR0=c:\\fs2002\\\r\n"
+                        "ALTFIRSTPACKAGE0=Cub\r\nLOCATIONLAST=0\r\n");
+    }
+
+    QWidget* WidgetOf(const ui::Control& control) {
+        return forms.ViewOf(session.MainWindow().Form())->WidgetOf(control);
+    }
+
+    testsupport::TempDrive drive;
+    testsupport::ScriptedPrompter script;
+    qtui::QtEventPump pump;
+    qtui::QtForms forms{pump};
+    platform::FixedScreen screen{19200, 14400};
+    apptest::RecordingShell shell;
+    app::Session session{{drive.Fs(), shell, forms, script, screen, "c:\\app\\",
+                          "c:\\app\\stowhold", drive.Drives()}};
+};
+
+TEST_F(LoadedPackageRenderTest, TabsListsLabelsPictureAndSizeAreDrawn) {
+    session.Start();
+    session.Splash().Timer1.Tick();
+    mainwindow::frmStowhold& main = session.MainWindow().Form();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(forms.ViewOf(main)));
+    QCoreApplication::processEvents();
+
+    const auto tabButtons = WidgetOf(main.tabComponents)->findChildren<QToolButton*>();
+    ASSERT_EQ(tabButtons.size(), 10);
+    const bool expected[] = {false, true, true, false, false, false, false, true, false, false};
+    for (int kind = 0; kind < 10; ++kind) {
+        EXPECT_EQ(tabButtons[kind]->isEnabled(), expected[kind]) << "tab " << kind;
+    }
+    auto* documents = qobject_cast<QListWidget*>(WidgetOf(main.lstComponents(7)));
+    ASSERT_NE(documents, nullptr);
+    ASSERT_EQ(documents->count(), 2);
+    EXPECT_EQ(documents->item(0)->text(), "notes.txt");
+    EXPECT_EQ(documents->item(1)->text(), "readme.txt");
+
+    auto text = [&](const ui::Control& label) {
+        return qobject_cast<QLabel*>(WidgetOf(label))->text().toStdString();
+    };
+    EXPECT_EQ(text(main.lblPackageSize), "2 Meg");
+    EXPECT_EQ(text(main.lblAircraftName2), "Piper Cub");
+    EXPECT_EQ(text(main.lblPanelAliasUsed2), "base\\panel");
+    EXPECT_EQ(text(main.lblSoundAliasUsed2), "None  (No sound)");
+    auto* picture = qobject_cast<QLabel*>(WidgetOf(main.imgImageBox));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->pixmap().isNull()) << "the placeholder picture is drawn";
+    EXPECT_EQ(picture->toolTip().toStdString(), "No images currently available for viewing.");
+
+    EXPECT_THROW(main.mnuExit.Click(), ui::ProgramEnded);
+}
+
+} // namespace
