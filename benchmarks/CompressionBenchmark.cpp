@@ -70,35 +70,6 @@ std::string GaugeLike(std::size_t bytes, std::uint32_t seed) {
     return out;
 }
 
-class QuietDisplay : public store::PackageDisplay {
-public:
-    void ClearComponentList(int) override {}
-    void AddComponentListItem(int, const std::string&) override {}
-    int ComponentListCount(int) override { return 0; }
-    void SetComponentTabEnabled(int, bool) override {}
-    void ShowImageBoxPicture(const ui::Picture&) override {}
-    void ShowPlaceholderPicture() override {}
-    void SetImageBoxToolTip(const std::string&) override {}
-    void SetPictureButtonEnabled(store::PictureButton, bool) override {}
-    void SetLabelCaption(store::PackageLabel, const std::string&) override {}
-    void SetWindowCaption(const std::string&) override {}
-    void SetToolbarButtonEnabled(const std::string&, bool) override {}
-};
-
-class RefusingPrompter : public ui::Prompter {
-public:
-    ui::MsgAnswer MsgBox(const std::string& text, ui::MsgButtons, ui::MsgIcon) override {
-        throw std::logic_error("unexpected message: " + text);
-    }
-    std::optional<std::string> InputBox(const std::string&, const std::string&, bool) override {
-        throw std::logic_error("unexpected input box");
-    }
-    std::optional<std::string> ChooseOpenFile(const std::string&, const std::string&,
-                                              const std::string&, const std::string&) override {
-        throw std::logic_error("unexpected file dialog");
-    }
-};
-
 class StillPump : public ui::EventPump {
 public:
     void LetPendingRepaintsRun() override {}
@@ -280,10 +251,10 @@ private:
 
 public:
     testsupport::TempDrive drive;
-    RefusingPrompter prompter;
+    testsupport::RefusingPrompter prompter;
     StillPump pump;
     MainWindowOfOneView mainWindow;
-    QuietDisplay display;
+    testsupport::NoPackageDisplay display;
     testsupport::EveryPictureAccepted pictures;
     testsupport::NoConfigReduction reduction;
     archives::ArchiveBindings bindings{drive.Fs(), prompter, pump};

@@ -38,20 +38,6 @@ private:
 };
 
 // A load of a generated package asks nothing.
-class RefusingPrompter : public ui::Prompter {
-public:
-    ui::MsgAnswer MsgBox(const std::string& text, ui::MsgButtons, ui::MsgIcon) override {
-        throw std::logic_error("unexpected message: " + text);
-    }
-    std::optional<std::string> InputBox(const std::string&, const std::string&, bool) override {
-        throw std::logic_error("unexpected input box");
-    }
-    std::optional<std::string> ChooseOpenFile(const std::string&, const std::string&,
-                                              const std::string&, const std::string&) override {
-        throw std::logic_error("unexpected file dialog");
-    }
-};
-
 class StowholdView : public store::MainWindowLink {
 public:
     bool StagingViewShown() override { return false; }
@@ -159,7 +145,7 @@ void BM_RecursiveListingWithSizes(benchmark::State& state) {
 
 void BM_LoadPackageStowholdView(benchmark::State& state) {
     QuietDisplay display;
-    RefusingPrompter prompter;
+    testsupport::RefusingPrompter prompter;
     StowholdView mainWindow;
     testsupport::NothingCompressed compression;
     testsupport::EveryPictureAccepted pictures;

@@ -36,35 +36,6 @@ std::string Numbered(const char* prefix, int n, const char* suffix) {
     return name;
 }
 
-class QuietDisplay : public store::PackageDisplay {
-public:
-    void ClearComponentList(int) override {}
-    void AddComponentListItem(int, const std::string&) override {}
-    int ComponentListCount(int) override { return 0; }
-    void SetComponentTabEnabled(int, bool) override {}
-    void ShowImageBoxPicture(const ui::Picture&) override {}
-    void ShowPlaceholderPicture() override {}
-    void SetImageBoxToolTip(const std::string&) override {}
-    void SetPictureButtonEnabled(store::PictureButton, bool) override {}
-    void SetLabelCaption(store::PackageLabel, const std::string&) override {}
-    void SetWindowCaption(const std::string&) override {}
-    void SetToolbarButtonEnabled(const std::string&, bool) override {}
-};
-
-class RefusingPrompter : public ui::Prompter {
-public:
-    ui::MsgAnswer MsgBox(const std::string& text, ui::MsgButtons, ui::MsgIcon) override {
-        throw std::logic_error("unexpected message: " + text);
-    }
-    std::optional<std::string> InputBox(const std::string&, const std::string&, bool) override {
-        throw std::logic_error("unexpected input box");
-    }
-    std::optional<std::string> ChooseOpenFile(const std::string&, const std::string&,
-                                              const std::string&, const std::string&) override {
-        throw std::logic_error("unexpected file dialog");
-    }
-};
-
 class StowholdView : public store::MainWindowLink {
 public:
     bool StagingViewShown() override { return false; }
@@ -135,9 +106,9 @@ struct Simulator {
     }
 
     testsupport::TempDrive drive;
-    RefusingPrompter prompter;
+    testsupport::RefusingPrompter prompter;
     StowholdView mainWindow;
-    QuietDisplay display;
+    testsupport::NoPackageDisplay display;
     testsupport::NothingCompressed compressionTest;
     testsupport::EveryPictureAccepted pictureTest;
     testsupport::NoConfigReduction reduction;

@@ -3,9 +3,13 @@
 #include "store/CompressionTest.h"
 #include "store/ConfigReaders.h"
 #include "store/ConfigReduction.h"
+#include "store/PackageDisplay.h"
 #include "store/PictureTest.h"
 #include "transfers/CompressedFileRestore.h"
+#include "ui/Prompter.h"
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace testsupport {
@@ -42,6 +46,37 @@ public:
 class NothingToRestore : public transfers::CompressedFileRestore {
 public:
     void Restore(const std::string&) override {}
+};
+
+// Shows nothing of the loaded package.
+class NoPackageDisplay : public store::PackageDisplay {
+public:
+    void ClearComponentList(int) override {}
+    void AddComponentListItem(int, const std::string&) override {}
+    int ComponentListCount(int) override { return 0; }
+    void SetComponentTabEnabled(int, bool) override {}
+    void ShowImageBoxPicture(const ui::Picture&) override {}
+    void ShowPlaceholderPicture() override {}
+    void SetImageBoxToolTip(const std::string&) override {}
+    void SetPictureButtonEnabled(store::PictureButton, bool) override {}
+    void SetLabelCaption(store::PackageLabel, const std::string&) override {}
+    void SetWindowCaption(const std::string&) override {}
+    void SetToolbarButtonEnabled(const std::string&, bool) override {}
+};
+
+// For benchmarks, which must ask the user nothing: any question is a fault.
+class RefusingPrompter : public ui::Prompter {
+public:
+    ui::MsgAnswer MsgBox(const std::string& text, ui::MsgButtons, ui::MsgIcon) override {
+        throw std::logic_error("unexpected message: " + text);
+    }
+    std::optional<std::string> InputBox(const std::string&, const std::string&, bool) override {
+        throw std::logic_error("unexpected input box");
+    }
+    std::optional<std::string> ChooseOpenFile(const std::string&, const std::string&,
+                                              const std::string&, const std::string&) override {
+        throw std::logic_error("unexpected file dialog");
+    }
 };
 
 } // namespace testsupport

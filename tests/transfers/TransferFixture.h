@@ -18,21 +18,6 @@
 
 namespace transferstest {
 
-class NoPackageDisplay : public store::PackageDisplay {
-public:
-    void ClearComponentList(int) override {}
-    void AddComponentListItem(int, const std::string&) override {}
-    int ComponentListCount(int) override { return 0; }
-    void SetComponentTabEnabled(int, bool) override {}
-    void ShowImageBoxPicture(const ui::Picture&) override {}
-    void ShowPlaceholderPicture() override {}
-    void SetImageBoxToolTip(const std::string&) override {}
-    void SetPictureButtonEnabled(store::PictureButton, bool) override {}
-    void SetLabelCaption(store::PackageLabel, const std::string&) override {}
-    void SetWindowCaption(const std::string&) override {}
-    void SetToolbarButtonEnabled(const std::string&, bool) override {}
-};
-
 class FakeMainWindow : public store::MainWindowLink {
 public:
     bool stagingView = false;
@@ -119,7 +104,7 @@ protected:
     testsupport::FaultyFileSystem fs{drive.Fs()};
     testsupport::ScriptedPrompter prompter;
     FakeMainWindow mainWindow;
-    NoPackageDisplay display;
+    testsupport::NoPackageDisplay display;
     testsupport::NothingCompressed compressionTest;
     testsupport::EveryPictureAccepted pictureTest;
     testsupport::NoConfigReduction reduction;
