@@ -734,31 +734,28 @@ std::vector<DirEntry> HostFileSystem::ListDirectory(const std::string& dir,
     return entries;
 }
 
-bool HostFileSystem::Exists(const std::string& path) {
+// The queries never throw: a path that cannot be resolved holds nothing.
+std::optional<struct stat> HostFileSystem::StatusForQuery(const std::string& path) const {
     try {
-        const Resolved entry = Resolve(path, Access::kRead);
-        return entry.exists && entry.status.has_value();
+        Resolved entry = Resolve(path, Access::kRead);
+        return entry.exists ? entry.status : std::nullopt;
     } catch (const FileError&) {
-        return false;
+        return std::nullopt;
     }
+}
+
+bool HostFileSystem::Exists(const std::string& path) {
+    return StatusForQuery(path).has_value();
 }
 
 bool HostFileSystem::IsDirectory(const std::string& path) {
-    try {
-        const Resolved entry = Resolve(path, Access::kRead);
-        return entry.exists && entry.status && S_ISDIR(entry.status->st_mode);
-    } catch (const FileError&) {
-        return false;
-    }
+    const auto status = StatusForQuery(path);
+    return status && S_ISDIR(status->st_mode);
 }
 
 bool HostFileSystem::IsFile(const std::string& path) {
-    try {
-        const Resolved entry = Resolve(path, Access::kRead);
-        return entry.exists && entry.status && S_ISREG(entry.status->st_mode);
-    } catch (const FileError&) {
-        return false;
-    }
+    const auto status = StatusForQuery(path);
+    return status && S_ISREG(status->st_mode);
 }
 
 bool HostFileSystem::IsLink(const std::string& path) {

@@ -81,6 +81,7 @@ private:
     // is tried first by one lstat of the whole path, and throughLink is then not set.
     enum class Access { kRead, kChange };
     Resolved Resolve(const std::string& path, Access access) const;
+    std::optional<struct stat> StatusForQuery(const std::string& path) const;
     // Fills entry where the whole path exists as spelt below root.
     static bool ResolveExactSpelling(const WindowsPath& path, const std::string& root,
                                      Resolved& entry);
