@@ -100,11 +100,7 @@ void PackageLoader::LoadPackage(const std::string& packageDir, bool skipExeWarni
 
     NewGroup();
     Find("", kAllFiles);
-    SlotList& packageFiles = store.packageFileList.gPackageFiles;
-    const SlotList& found = store.foundFileList.gFoundFiles;
-    for (int i = 1; i <= packageFiles.Capacity(); ++i) {
-        packageFiles.Set(i, found(i));
-    }
+    store.packageFileList.gPackageFiles.AssignFrom(store.foundFileList.gFoundFiles);
     collector.AddComponentsOfKind(kUnrecognized);
 
     ShowFirstPicture();
