@@ -67,7 +67,13 @@ void MSFSImport::ImportSelected() {
     }
     const std::string folder = list.Text();
     const std::string& staging = s_.packages.GetLocations().gStagingDir;
-    s_.crosscheck.gImportGaugesPending = true;
+    // Only a whole copy names its folder and leaves gauges for the next Staging view to copy.
+    s_.crosscheck.gImportGaugesPending = false;
+    if (!CopyFolderToStaging(folder)) {
+        return;
+    }
+    // A folder that came from the collection carries an older marker among its documents.
+    s_.packages.Removal().DeleteFileForced(staging + "documentation\\sx_msfsimportname.txt");
     try {
         s_.fileSystem.ReplaceFile(staging + kImportMarkerFile,
                                   platform::EncodeCp1252(folder).value_or(folder) + "\r\n");
@@ -75,11 +81,7 @@ void MSFSImport::ImportSelected() {
         ShowCopyError(error.Number());
         return;
     }
-    if (!CopyFolderToStaging(folder)) {
-        return;
-    }
-    // A folder that came from the collection carries an older marker among its documents.
-    s_.packages.Removal().DeleteFileForced(staging + "documentation\\sx_msfsimportname.txt");
+    s_.crosscheck.gImportGaugesPending = true;
     try {
         s_.fileSystem.CreateDirectory(staging + "gauges");
     } catch (const platform::FileError&) {

@@ -98,36 +98,62 @@ TEST_F(MSFSImportTest, CopiesTheFolderTreeIntoTheStagingRootWithAFreshMarker) {
     EXPECT_EQ(drive.ReadFile("c:\\staging\\notes.txt"), "kept");
 }
 
-TEST_F(MSFSImportTest, AFailedCopyIsReportedAndEndsTheImport) {
+struct ImportFault {
+    const char* name;
+    FaultyOperation operation;
+    const char* path;
+    int errorNumber;
+    const char* message;
+    Rows staging;
+};
+
+void PrintTo(const ImportFault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
+class MSFSImportFaultTest : public MSFSImportTest,
+                            public ::testing::WithParamInterface<ImportFault> {};
+
+TEST_P(MSFSImportFaultTest, IsReportedAndLeavesNeitherMarkerNorPendingGauges) {
+    const ImportFault& fault = GetParam();
     drive.WriteFile("c:\\msfs\\aircraft\\B737\\aircraft.cfg", "cfg");
     drive.WriteFile("c:\\msfs\\aircraft\\B737\\panel\\panel.cfg", "[Window00]");
-    fs.FailOn(FaultyOperation::Copy, "c:\\staging\\panel\\panel.cfg", platform::kDiskFull);
+    // An earlier import whose gauges no Staging view has copied yet.
+    crosscheck.gImportGaugesPending = true;
+    fs.FailOn(fault.operation, fault.path, fault.errorNumber);
 
     Rows offered;
     ExpectWindowPicking("B737", offered);
-    prompter.ExpectMessage(std::string(transfers::kImportCopyError) + "61", MsgButtons::OK,
-                           MsgIcon::None);
+    prompter.ExpectMessage(fault.message, MsgButtons::OK, MsgIcon::None);
     import.ShowImportWindow();
 
     EXPECT_FALSE(import.Window().IsLoaded());
-    EXPECT_TRUE(crosscheck.gImportGaugesPending);
-    EXPECT_EQ(HostTree("c:\\staging\\"),
-              (Rows{"SX_MSFSImportName.txt", "aircraft.cfg", "panel\\"}));
+    EXPECT_FALSE(crosscheck.gImportGaugesPending);
+    EXPECT_EQ(HostTree("c:\\staging\\"), fault.staging);
 }
 
-TEST_F(MSFSImportTest, ADirectoryThatCannotBeCreatedIsReportedAndEndsTheImport) {
-    drive.WriteFile("c:\\msfs\\aircraft\\B737\\panel\\panel.cfg", "[Window00]");
-    fs.FailOn(FaultyOperation::CreateDirectory, "c:\\staging\\panel", platform::kPermissionDenied);
-
-    Rows offered;
-    ExpectWindowPicking("B737", offered);
-    prompter.ExpectMessage(std::string(transfers::kImportCopyError) + "70", MsgButtons::OK,
-                           MsgIcon::None);
-    import.ShowImportWindow();
-
-    EXPECT_FALSE(import.Window().IsLoaded());
-    EXPECT_EQ(HostTree("c:\\staging\\"), Rows{"SX_MSFSImportName.txt"});
-}
+INSTANTIATE_TEST_SUITE_P(
+    EveryStep, MSFSImportFaultTest,
+    ::testing::Values(
+        ImportFault{"FileCopy",
+                    FaultyOperation::Copy,
+                    "c:\\staging\\panel\\panel.cfg",
+                    platform::kDiskFull,
+                    "An error has occurred while copying files to Staging directory.  Error 61",
+                    {"aircraft.cfg", "panel\\"}},
+        ImportFault{"Directory",
+                    FaultyOperation::CreateDirectory,
+                    "c:\\staging\\panel",
+                    platform::kPermissionDenied,
+                    "An error has occurred while copying files to Staging directory.  Error 70",
+                    {"aircraft.cfg"}},
+        ImportFault{"Marker",
+                    FaultyOperation::Replace,
+                    "c:\\staging\\SX_MSFSImportName.txt",
+                    platform::kPathNotFound,
+                    "An error has occurred while copying files to Staging directory.  Error 76",
+                    {"aircraft.cfg", "panel\\", "panel\\panel.cfg"}}),
+    [](const ::testing::TestParamInfo<ImportFault>& row) { return row.param.name; });
 
 } // namespace
 } // namespace transferstest
