@@ -9,11 +9,12 @@
 #include "ui/TabControl.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 #include <algorithm>
 
 namespace qtui {
@@ -94,19 +95,6 @@ FormWidget::FormWidget(ui::Form& form, QtForms& forms)
             found->second->Widget()->lower();
         }
     }
-
-    auto shortcut = [this](QKeySequence keys, void (FormWidget::*press)()) {
-        auto* made = new QShortcut(keys, this);
-        made->setContext(Qt::WindowShortcut);
-        connect(made, &QShortcut::activated, this, [this, press] {
-            Post(ui::Forms::Source::UserInput, [this, press] { (this->*press)(); });
-        });
-        return made;
-    };
-    defaultKeys_ = {shortcut(QKeySequence(Qt::Key_Return), &FormWidget::PressDefault),
-                    shortcut(QKeySequence(Qt::Key_Enter), &FormWidget::PressDefault)};
-    cancelKey_ = shortcut(QKeySequence(Qt::Key_Escape), &FormWidget::PressCancel);
-    UpdateShortcuts();
 
     FormChanged(ui::Change::Caption);
     FormChanged(ui::Change::Appearance);
@@ -233,6 +221,11 @@ void FormWidget::ShowForm() {
 void FormWidget::Dismiss() {
     closingByModel_ = true;
     hide();
+    if (running_ > 0) {
+        dismissPending_ = true;
+        forms_.Retire(this);
+        return;
+    }
     deleteLater();
 }
 
@@ -262,7 +255,17 @@ bool FormWidget::Deliver(ui::Forms::Source source, const std::function<void()>& 
     if (dead_ || form_.View() != this) {
         return false;
     }
-    return forms_.Dispatch(source, handler);
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (source == ui::Forms::Source::UserInput && modal != nullptr && modal != this) {
+        return false;
+    }
+    ++running_;
+    const bool delivered = forms_.Dispatch(source, handler);
+    if (--running_ == 0 && dismissPending_) {
+        dismissPending_ = false;
+        deleteLater();
+    }
+    return delivered;
 }
 
 void FormWidget::Post(ui::Forms::Source source, std::function<void()> handler,
@@ -299,18 +302,7 @@ void FormWidget::FormChanged(ui::Change what) {
     }
 }
 
-// Enter and Esc reach the controls unless the form has a default or cancel button.
-void FormWidget::UpdateShortcuts() {
-    for (QShortcut* key : defaultKeys_) {
-        key->setEnabled(form_.DefaultButton() != nullptr);
-    }
-    cancelKey_->setEnabled(form_.CancelButton() != nullptr);
-}
-
 void FormWidget::ControlChanged(const ui::Control& control, ui::Change what) {
-    if (control.Kind() == ui::ControlKind::Button && what == ui::Change::Appearance) {
-        UpdateShortcuts();
-    }
     if (control.Kind() == ui::ControlKind::MenuItem) {
         if (menus_ != nullptr) {
             menus_->Sync(control);
@@ -320,6 +312,32 @@ void FormWidget::ControlChanged(const ui::Control& control, ui::Change what) {
     if (auto found = views_.find(&control); found != views_.end()) {
         found->second->Sync(what);
     }
+}
+
+bool FormWidget::TakeDialogKey(const QKeyEvent& event) {
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    const bool plain = (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!plain) {
+        return false;
+    }
+    if (enter && form_.DefaultButton() != nullptr) {
+        Post(ui::Forms::Source::UserInput, [this] { PressDefault(); });
+        return true;
+    }
+    if (event.key() == Qt::Key_Escape && form_.CancelButton() != nullptr) {
+        Post(ui::Forms::Source::UserInput, [this] { PressCancel(); });
+        return true;
+    }
+    return false;
+}
+
+// Keys that no control used arrive here.
+void FormWidget::keyPressEvent(QKeyEvent* event) {
+    if (TakeDialogKey(*event)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FormWidget::PressDefault() {

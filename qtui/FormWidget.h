@@ -13,7 +13,7 @@
 
 class QMenuBar;
 class QAction;
-class QShortcut;
+class QKeyEvent;
 
 namespace qtui {
 
@@ -41,11 +41,17 @@ public:
     void FormDestroyed() override;
 
     void ShowForm();
-    // Hides the window and deletes it once control is back in the event loop.
+    // Hides the window and deletes it once control is back in the event loop and no handler
+    // of the form is running (one may wait in a message box or dialog that it opened).
     void Dismiss();
 
-    // Runs a handler for this form's model, unless the form was unloaded meanwhile.
+    // Runs a handler for this form's model, unless the form was unloaded meanwhile. The
+    // user's input is refused while a modal window other than this one is open: it was
+    // typed or clicked before that window came up.
     bool Deliver(ui::Forms::Source source, const std::function<void()>& handler);
+    // Enter for the default button, Esc for the cancel button, when the form has one; true
+    // when the key was taken. Controls pass on the keys they do not use themselves.
+    bool TakeDialogKey(const QKeyEvent& event);
     // The same once control is back in the event loop, so no handler runs inside a widget's
     // signal; refused runs when the event was refused and the form is still shown.
     void Post(ui::Forms::Source source, std::function<void()> handler,
@@ -63,6 +69,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -72,7 +79,6 @@ private:
     void ApplyGeometry();
     void ApplyWindowState();
     void MeasureFrame();
-    void UpdateShortcuts();
     void PressDefault();
     void PressCancel();
     QSize FramePixels() const;
@@ -84,14 +90,15 @@ private:
     bool dead_ = false;
     bool applying_ = false;
     bool closingByModel_ = false;
+    // Handlers of this form now running, and a dismissal waiting for them to return.
+    int running_ = 0;
+    bool dismissPending_ = false;
     // Sizes and positions set from the model, in pixels, the newest last.
     std::deque<QSize> appliedSizes_;
     std::deque<QPoint> appliedPositions_;
     QMenuBar* menuBar_ = nullptr;
     ClientArea* client_ = nullptr;
     std::unique_ptr<MenuBarView> menus_;
-    std::vector<QShortcut*> defaultKeys_;
-    QShortcut* cancelKey_ = nullptr;
     std::map<const ui::Control*, std::unique_ptr<ControlView>> views_;
 };
 

@@ -69,9 +69,11 @@ int ShiftStateOf(const QKeyEvent& event) {
     return shift;
 }
 
+// X11 gives the Delete key the text U+007F; like the other keys that move or edit, it types
+// no character.
 int KeyAsciiOf(const QKeyEvent& event) {
     const QString text = event.text();
-    if (text.size() != 1 || text[0].unicode() > 0xFF) {
+    if (text.size() != 1 || text[0].unicode() > 0xFF || text[0].unicode() == 0x7F) {
         return 0;
     }
     return text[0].unicode();

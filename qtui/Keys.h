@@ -9,7 +9,7 @@ namespace qtui {
 int KeyCodeOf(const QKeyEvent& event);
 // Shift 1, Ctrl 2, Alt 4, added.
 int ShiftStateOf(const QKeyEvent& event);
-// The character a key press types (Latin-1), 0 when it types none.
+// The character a key press types (Latin-1), 0 when it types none (Delete types none).
 int KeyAsciiOf(const QKeyEvent& event);
 
 } // namespace qtui

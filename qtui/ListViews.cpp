@@ -19,7 +19,7 @@ namespace {
 using Source = ui::Forms::Source;
 
 // Passes a list's key presses to its KeyDown and KeyPress handlers, then lets the list
-// handle them too.
+// handle them too. Enter and Esc go to the form's default and cancel buttons when it has them.
 class KeyForwarder : public QObject {
 public:
     KeyForwarder(FormWidget& owner, ui::ListBox& list, QObject* parent)
@@ -31,6 +31,9 @@ protected:
             return false;
         }
         const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (owner_.TakeDialogKey(key)) {
+            return true;
+        }
         const int code = KeyCodeOf(key);
         const int shift = ShiftStateOf(key);
         const int ascii = KeyAsciiOf(key);

@@ -22,6 +22,9 @@ QtForms::~QtForms() {
             delete view.data();
         }
     }
+    for (const QPointer<FormWidget>& view : retired_) {
+        delete view.data();
+    }
 }
 
 bool QtForms::Dispatch(Source source, const std::function<void()>& handler) {
@@ -58,6 +61,11 @@ FormWidget* QtForms::ViewOf(const ui::Form& form) const {
 
 void QtForms::RememberFrame(ui::BorderStyle border, QSize framePixels) {
     frames_[border] = framePixels;
+}
+
+void QtForms::Retire(FormWidget* view) {
+    std::erase_if(retired_, [](const QPointer<FormWidget>& gone) { return gone.isNull(); });
+    retired_.emplace_back(view);
 }
 
 ui::Size QtForms::MeasureFrame(const ui::Form& form) {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <vector>
 
 class QEventLoop;
 
@@ -37,6 +38,9 @@ public:
 
     // The view measured the frame of a window of this border style (pixels).
     void RememberFrame(ui::BorderStyle border, QSize framePixels);
+    // A dismissed view that waits for a handler of its form to return; deleted with the
+    // service if it is still waiting then.
+    void Retire(FormWidget* view);
 
 protected:
     ui::Size MeasureFrame(const ui::Form& form) override;
@@ -57,6 +61,7 @@ private:
     std::map<const ui::Form*, QPointer<FormWidget>> views_;
     std::map<const ui::Form*, QEventLoop*> modalLoops_;
     std::map<ui::BorderStyle, QSize> frames_;
+    std::vector<QPointer<FormWidget>> retired_;
     bool running_ = false;
 };
 

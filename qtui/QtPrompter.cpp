@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace qtui {
@@ -77,13 +78,17 @@ ui::MsgAnswer ToAnswer(int button) {
 ui::MsgAnswer QtPrompter::MsgBox(const std::string& text, ui::MsgButtons buttons,
                                  ui::MsgIcon icon) {
     const ButtonSet set = ToQt(buttons);
-    QMessageBox box(ToQt(icon), ui::kApplicationTitle, QString::fromStdString(text), set.buttons,
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
+    // Not on the stack: the window it belongs to owns it.
+    QPointer<QMessageBox> box =
+        new QMessageBox(ToQt(icon), ui::kApplicationTitle, QString::fromStdString(text),
+                        set.buttons, QApplication::activeWindow());
+    box->setTextFormat(Qt::PlainText);
     if (set.escape != QMessageBox::NoButton) {
-        box.setEscapeButton(set.escape);
+        box->setEscapeButton(set.escape);
     }
-    return ToAnswer(box.exec());
+    const int answer = box->exec();
+    delete box.data();
+    return ToAnswer(answer);
 }
 
 std::optional<std::string> QtPrompter::InputBox(const std::string& prompt,

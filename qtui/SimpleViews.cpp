@@ -10,6 +10,7 @@
 #include "ui/Timer.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -55,6 +56,22 @@ Qt::Alignment ToQt(ui::Alignment alignment) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
+// A multi-line box inserts no line break and no tab: Enter presses the form's default
+// button, Tab moves on to the next control.
+class DialogKeys : public QObject {
+public:
+    DialogKeys(FormWidget& owner, QObject* parent) : QObject(parent), owner_(owner) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == QEvent::KeyPress &&
+               owner_.TakeDialogKey(static_cast<const QKeyEvent&>(*event));
+    }
+
+private:
+    FormWidget& owner_;
+};
+
 } // namespace
 
 LabelView::LabelView(FormWidget& owner, ui::Label& label, QWidget* parent)
@@ -80,6 +97,8 @@ TextBoxView::TextBoxView(FormWidget& owner, ui::TextBox& box, QWidget* parent)
     : ControlView(owner, box), box_(box) {
     if (box.MultiLine()) {
         multi_ = new QPlainTextEdit(parent);
+        multi_->setTabChangesFocus(true);
+        multi_->installEventFilter(new DialogKeys(owner, multi_));
         QObject::connect(multi_, &QPlainTextEdit::textChanged, multi_, [this] {
             if (!syncing_) {
                 Typed(multi_->toPlainText());

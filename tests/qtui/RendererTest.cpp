@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -114,11 +115,30 @@ TEST_F(RendererTest, ClicksReachTheHandlers) {
     EXPECT_TRUE(Eventually([&] { return Ran(form, "mnuOpen_Click"); }));
 }
 
-TEST_F(RendererTest, EnterAndEscPressTheDefaultAndCancelButtons) {
-    QTest::keyClick(WidgetOf(form.txtName), Qt::Key_Return);
-    EXPECT_TRUE(Eventually([&] { return Ran(form, "cmdOK_Click"); }));
-    QTest::keyClick(WidgetOf(form.txtName), Qt::Key_Escape);
-    EXPECT_TRUE(Eventually([&] { return Ran(form, "cmdCancel_Click"); }));
+// Enter and Esc reach the default and cancel buttons from every control that does not use
+// them itself: a multi-line box inserts no line break, a list and a closed drop-down list
+// pass them on.
+TEST_F(RendererTest, EnterAndEscPressTheDefaultAndCancelButtonsFromEveryControl) {
+    ui::TextBox notes{form, "txtNotes", {120, 2400, 3000, 900}};
+    notes.SetMultiLine(true);
+    forms.Unload(form);
+    forms.ShowModeless(form);
+    QApplication::setActiveWindow(View());
+    form.lstNames.AddItem("alpha");
+    form.cboKind.AddItem("Props");
+    for (const ui::Control* control : std::initializer_list<const ui::Control*>{
+             &form.txtName, &notes, &form.lstNames, &form.cboKind}) {
+        SCOPED_TRACE(control->Name());
+        form.events.clear();
+        WidgetOf(*control)->setFocus();
+        QTest::keyClick(WidgetOf(*control), Qt::Key_Return);
+        EXPECT_TRUE(Eventually([&] { return Ran(form, "cmdOK_Click"); }));
+        QTest::keyClick(WidgetOf(*control), Qt::Key_Escape);
+        EXPECT_TRUE(Eventually([&] { return Ran(form, "cmdCancel_Click"); }));
+    }
+    EXPECT_EQ(notes.Text(), "") << "Enter inserted a line break";
+    QTest::keyClick(WidgetOf(notes), Qt::Key_Tab);
+    EXPECT_EQ(notes.Text(), "") << "Tab inserted a tab";
 }
 
 TEST_F(RendererTest, WithoutADefaultButtonEnterAndKeysReachTheList) {
@@ -127,9 +147,13 @@ TEST_F(RendererTest, WithoutADefaultButtonEnterAndKeysReachTheList) {
     form.lstNames.OnKeyDown = [&](int code, int) { keys.push_back(code); };
     form.lstNames.OnKeyPress = [&](int ascii) { keys.push_back(1000 + ascii); };
     QTest::keyClick(WidgetOf(form.lstNames), Qt::Key_Return);
-    QTest::keyClick(WidgetOf(form.lstNames), Qt::Key_Delete);
-    EXPECT_TRUE(Eventually([&] { return keys.size() >= 3; }));
-    EXPECT_EQ(keys, (std::vector<int>{13, 1013, 46}));
+    // X11 gives the Delete key the text U+007F; it still types no character.
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
+    QApplication::sendEvent(WidgetOf(form.lstNames), &del);
+    QTest::keyClick(WidgetOf(form.lstNames), Qt::Key_A);
+    EXPECT_TRUE(Eventually([&] { return keys.size() >= 5; }));
+    QTest::qWait(50);
+    EXPECT_EQ(keys, (std::vector<int>{13, 1013, 46, 65, 1097}));
     EXPECT_FALSE(Ran(form, "cmdOK_Click"));
 }
 
