@@ -1,7 +1,9 @@
 #include "aircraftcfg/AircraftConfigReduction.h"
 
 #include "platform/Case.h"
+#include "platform/Encoding.h"
 #include "platform/FileError.h"
+#include "store/CfgKeyRule.h"
 #include "store/PathHelpers.h"
 #include "store/ReaderState.h"
 
@@ -13,19 +15,6 @@ namespace aircraftcfg {
 namespace {
 
 constexpr const char* kImportNameFile = "SX_MSFSImportName.txt";
-
-std::string TrimBlanks(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string_view WithoutLeadingBlanks(std::string_view line) {
-    const auto first = line.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string_view() : line.substr(first);
-}
 
 // The folder keys in the order the other configurations' folders are emptied.
 struct FolderKeyValues {
@@ -65,7 +54,7 @@ std::vector<std::string> AircraftConfigReduction::CfgLines(const std::string& cf
     }
     std::size_t held = 0;
     for (const platform::LineRecord& record : s_.fileSystem.ReadLines(cfgPath)) {
-        const std::string_view line = WithoutLeadingBlanks(record.bytes);
+        const std::string_view line = store::WithoutLeadingSpaces(record.bytes);
         if (held == 0 && line.empty()) {
             continue;
         }
@@ -102,7 +91,7 @@ void AircraftConfigReduction::SelectAircraftConfig(const std::string& cfgPathHel
                            ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
         return;
     }
-    s_.packages.ReadResults().gAircraftTitle = TrimBlanks(config.title);
+    s_.packages.ReadResults().gAircraftTitle = config.title;
     EmptyOtherConfigFolders(table);
 }
 
@@ -110,7 +99,7 @@ std::int32_t AircraftConfigReduction::ChooseRow(const std::vector<FltsimConfig>&
     s_.forms.Load(picker_);
     picker_.lstConfigs.Clear();
     for (const FltsimConfig& config : table) {
-        picker_.lstConfigs.AddItem(ConfigListItem(config));
+        picker_.lstConfigs.AddItem(platform::DecodeText(ConfigListItem(config)));
     }
     if (table.size() <= 1) {
         s_.forms.Unload(picker_);

@@ -1,8 +1,8 @@
 #include "aircraftcfg/AliasLines.h"
 
-#include "platform/Case.h"
 #include "platform/Encoding.h"
 #include "platform/FileError.h"
+#include "store/CfgKeyRule.h"
 
 #include <string_view>
 
@@ -10,17 +10,7 @@ namespace aircraftcfg {
 
 namespace {
 
-constexpr std::string_view kAliasKey = "alias=";
-
-std::string_view WithoutLeadingSpaces(std::string_view line) {
-    const auto first = line.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string_view() : line.substr(first);
-}
-
-bool IsAliasLine(std::string_view line) {
-    return line.size() >= kAliasKey.size() &&
-           platform::LowerCase(line.substr(0, kAliasKey.size())) == kAliasKey;
-}
+constexpr std::string_view kAliasKey = "alias";
 
 } // namespace
 
@@ -37,9 +27,9 @@ bool RewriteAliasLines(platform::FileSystem& fileSystem, ui::Prompter& prompter,
     try {
         std::string rewritten;
         for (const platform::LineRecord& record : fileSystem.ReadLines(cfgPath)) {
-            const std::string_view line = WithoutLeadingSpaces(record.bytes);
-            if (IsAliasLine(line)) {
-                rewritten.append(kAliasKey).append(aliasBytes);
+            const std::string_view line = store::WithoutLeadingSpaces(record.bytes);
+            if (store::CfgKeyValue(line, kAliasKey)) {
+                rewritten.append(kAliasKey).append("=").append(aliasBytes);
             } else {
                 rewritten.append(line);
             }

@@ -1,6 +1,7 @@
 #include "aircraftcfg/FltsimConfigTable.h"
 
 #include "platform/Case.h"
+#include "store/CfgKeyRule.h"
 
 #include <array>
 #include <optional>
@@ -11,50 +12,55 @@ namespace aircraftcfg {
 namespace {
 
 constexpr std::string_view kSectionStart = "[fltsim.";
-constexpr std::string_view kTitleKey = "title=";
-constexpr std::array<std::string_view, 4> kFolderKeys = {"model=", "panel=", "sound=", "texture="};
+constexpr std::string_view kTitleKey = "title";
+constexpr std::array<std::string_view, 4> kFolderKeys = {"model", "panel", "sound", "texture"};
 
-bool BeginsWith(std::string_view lower, std::string_view key) {
-    return lower.substr(0, key.size()) == key;
+// The line's start after blanks and tabs, lower-cased, begins with the text.
+bool BeginsWith(std::string_view line, std::string_view start) {
+    return platform::LowerCase(store::WithoutLeadingCfgBlanks(line).substr(0, start.size())) ==
+           start;
 }
 
-bool OpensSection(std::string_view lower) {
-    return BeginsWith(lower, kSectionStart) && lower.find(']') != std::string_view::npos;
+bool OpensSection(std::string_view line) {
+    return BeginsWith(line, kSectionStart) && line.find(']') != std::string_view::npos;
 }
 
-std::string SectionName(const std::string& line) {
-    return line.substr(1, line.find(']') - 1);
+std::string SectionName(std::string_view line) {
+    line = store::WithoutLeadingCfgBlanks(line);
+    return std::string(line.substr(1, line.find(']') - 1));
 }
 
-std::string TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
+struct FolderKeyValue {
+    std::string_view key;
+    std::string_view value; // untrimmed
+};
 
-// The folder key the line begins with, as written bare.
-std::optional<std::string_view> FolderKey(std::string_view lower) {
+// The folder key the line holds, and its value.
+std::optional<FolderKeyValue> FolderKey(std::string_view line) {
     for (std::string_view key : kFolderKeys) {
-        if (BeginsWith(lower, key)) {
-            return key;
+        if (const auto value = store::CfgKeyValue(line, key)) {
+            return FolderKeyValue{key, *value};
         }
     }
     return std::nullopt;
 }
 
 std::string* FolderColumn(FltsimConfig& config, std::string_view key) {
-    if (key == "model=") {
+    if (key == "model") {
         return &config.model;
     }
-    if (key == "panel=") {
+    if (key == "panel") {
         return &config.panel;
     }
-    if (key == "sound=") {
+    if (key == "sound") {
         return &config.sound;
     }
     return &config.texture;
+}
+
+// A folder key as the rewrites write it: the key alone.
+std::string BareKey(std::string_view key) {
+    return std::string(key) + "=";
 }
 
 } // namespace
@@ -63,8 +69,7 @@ std::vector<FltsimConfig> BuildFltsimConfigTable(std::span<const std::string> li
     std::vector<FltsimConfig> table;
     bool rowOpen = false;
     for (const std::string& line : lines) {
-        const std::string lower = platform::LowerCase(line);
-        if (OpensSection(lower)) {
+        if (OpensSection(line)) {
             table.push_back({SectionName(line), {}, {}, {}, {}, {}});
             rowOpen = true;
             continue;
@@ -72,17 +77,16 @@ std::vector<FltsimConfig> BuildFltsimConfigTable(std::span<const std::string> li
         if (!rowOpen) {
             continue;
         }
-        if (BeginsWith(lower, kTitleKey)) {
-            std::string title = TrimBlanks(std::string_view(line).substr(kTitleKey.size()));
-            if (title.empty()) {
+        if (const auto title = store::CfgKeyValue(line, kTitleKey)) {
+            const std::string_view trimmed = store::TrimCfgValue(*title);
+            if (trimmed.empty()) {
                 table.pop_back();
                 rowOpen = false;
             } else {
-                table.back().title = std::move(title);
+                table.back().title = trimmed;
             }
-        } else if (const auto key = FolderKey(lower)) {
-            *FolderColumn(table.back(), *key) =
-                TrimBlanks(std::string_view(line).substr(key->size()));
+        } else if (const auto folder = FolderKey(line)) {
+            *FolderColumn(table.back(), folder->key) = store::TrimCfgValue(folder->value);
         }
     }
     return table;
@@ -97,20 +101,19 @@ std::vector<std::string> ReduceToConfig(std::span<const std::string> lines,
     std::vector<std::string> kept;
     bool keep = true;
     for (const std::string& line : lines) {
-        const std::string lower = platform::LowerCase(line);
-        if (OpensSection(lower)) {
+        if (OpensSection(line)) {
             keep = SectionName(line) == chosenSection;
-        } else if (!keep && BeginsWith(lower, "[") && lower.find(']') != std::string::npos &&
-                   lower.find("fltsim") == std::string::npos) {
+        } else if (!keep && BeginsWith(line, "[") && line.find(']') != std::string::npos &&
+                   platform::LowerCase(line).find("fltsim") == std::string::npos) {
             keep = true;
         }
         if (!keep) {
             continue;
         }
-        if (BeginsWith(lower, kSectionStart)) {
+        if (BeginsWith(line, kSectionStart)) {
             kept.emplace_back("[fltsim.0]");
-        } else if (const auto key = FolderKey(lower)) {
-            kept.emplace_back(*key);
+        } else if (const auto folder = FolderKey(line)) {
+            kept.push_back(BareKey(folder->key));
         } else {
             kept.push_back(line);
         }
@@ -122,8 +125,8 @@ std::vector<std::string> WithDefaultFolderKeys(std::span<const std::string> line
     std::vector<std::string> written;
     written.reserve(lines.size());
     for (const std::string& line : lines) {
-        const auto key = FolderKey(platform::LowerCase(line));
-        written.push_back(key ? std::string(*key) : line);
+        const auto folder = FolderKey(line);
+        written.push_back(folder ? BareKey(folder->key) : line);
     }
     return written;
 }

@@ -6,7 +6,7 @@
 
 namespace aircraftcfg {
 
-// One [fltsim.N] configuration of an aircraft.cfg; every value trimmed of blanks.
+// One [fltsim.N] configuration of an aircraft.cfg; every value trimmed of blanks and tabs.
 struct FltsimConfig {
     std::string section; // the header's text between "[" and the first "]", as written
     std::string title;

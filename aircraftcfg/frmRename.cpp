@@ -1,9 +1,9 @@
 #include "aircraftcfg/frmRename.h"
 
 #include "aircraftcfg/FltsimConfigTable.h"
-#include "platform/Case.h"
 #include "platform/Encoding.h"
 #include "platform/FileError.h"
+#include "store/CfgKeyRule.h"
 #include "store/ReaderState.h"
 
 #include <string_view>
@@ -14,7 +14,7 @@ namespace aircraftcfg {
 namespace {
 
 constexpr ui::Rgb kLightYellow{255, 255, 192};
-constexpr std::string_view kTitleKey = "title=";
+constexpr std::string_view kTitleKey = "title";
 
 std::string TrimBlanks(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
@@ -117,13 +117,11 @@ void frmRename::RewriteTitle(const std::string& cfgPath) {
     }
     const std::string typed = txtRenameAircraftTitle.Text();
     const std::string titleLine =
-        std::string(kTitleKey) + platform::EncodeCp1252(typed).value_or(typed);
+        std::string(kTitleKey) + "=" + platform::EncodeCp1252(typed).value_or(typed);
     std::vector<std::string> lines;
     for (const platform::LineRecord& record : records) {
-        const auto first = record.bytes.find_first_not_of(' ');
-        std::string line = first == std::string::npos ? std::string() : record.bytes.substr(first);
-        const bool isTitle = platform::LowerCase(line.substr(0, kTitleKey.size())) == kTitleKey;
-        lines.push_back(isTitle ? titleLine : std::move(line));
+        const std::string_view line = store::WithoutLeadingSpaces(record.bytes);
+        lines.push_back(store::CfgKeyValue(line, kTitleKey) ? titleLine : std::string(line));
     }
     s_.fileSystem.SetAttributes(cfgPath, platform::kAttrNormal);
     s_.fileSystem.ReplaceFile(cfgPath, JoinCfgLines(lines));

@@ -10,6 +10,11 @@ constexpr std::string_view kCfgBlanks = " \t";
 
 } // namespace
 
+std::string_view WithoutLeadingSpaces(std::string_view line) {
+    const auto first = line.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view() : line.substr(first);
+}
+
 std::string_view WithoutLeadingCfgBlanks(std::string_view line) {
     const auto first = line.find_first_not_of(kCfgBlanks);
     return first == std::string_view::npos ? std::string_view() : line.substr(first);

@@ -9,6 +9,10 @@ namespace store {
 // blanks and tabs are skipped, the key matches in any letter case, and blanks or tabs may
 // stand between the key and its "=" ("title<TAB>= Some Aircraft").
 
+// The line as the configuration tools keep and rewrite it: leading spaces removed, a tab
+// kept.
+std::string_view WithoutLeadingSpaces(std::string_view line);
+
 // The line without its leading blanks and tabs.
 std::string_view WithoutLeadingCfgBlanks(std::string_view line);
 

@@ -2,6 +2,7 @@
 
 #include "platform/Case.h"
 #include "platform/FileError.h"
+#include "store/CfgKeyRule.h"
 #include "store/PathHelpers.h"
 
 #include <algorithm>
@@ -12,33 +13,17 @@ namespace store {
 
 namespace {
 
-constexpr std::string_view kAliasKey = "alias=";
-constexpr std::string_view kTitleKey = "title=";
+constexpr std::string_view kAliasKey = "alias";
+constexpr std::string_view kTitleKey = "title";
 constexpr std::string_view kFirstExtraConfigKey = "[fltsim.1";
 constexpr std::string_view kBitmapExtension = ".bmp";
 constexpr std::string_view kWaveExtension = ".wav";
 
-// Only spaces count as blanks; a tab stays.
-std::string_view WithoutLeadingBlanks(std::string_view line) {
-    const auto first = line.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string_view() : line.substr(first);
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    text = WithoutLeadingBlanks(text);
-    const auto last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
-}
-
-// A lower-case line after line preparation.
-std::string PreparedLowerLine(std::string_view bytes) {
-    return std::string(WithoutLeadingBlanks(platform::LowerCase(bytes)));
-}
-
-// The key stands at the start of the line in any case. Only the key's own bytes are
-// lower-cased, so a match means they are ASCII and the value starts right after them.
-bool BeginsWithKey(std::string_view line, std::string_view key) {
-    return line.size() >= key.size() && platform::LowerCase(line.substr(0, key.size())) == key;
+// The section header stands at the start of the line, after blanks or tabs, in any case.
+bool BeginsWithHeader(std::string_view line, std::string_view header) {
+    line = WithoutLeadingCfgBlanks(line);
+    return line.size() >= header.size() &&
+           platform::LowerCase(line.substr(0, header.size())) == header;
 }
 
 bool IsNamed(const std::string& path, std::string_view name) {
@@ -56,7 +41,7 @@ std::vector<std::string> BitmapReferences(std::string_view lowerLine) {
     const auto end = extension + kBitmapExtension.size();
     for (auto p = extension; p-- > 0;) {
         if (lowerLine[p] == '=' || lowerLine[p] == '\\') {
-            references.emplace_back(TrimBlanks(lowerLine.substr(p + 1, end - (p + 1))));
+            references.emplace_back(TrimCfgValue(lowerLine.substr(p + 1, end - (p + 1))));
         }
     }
     return references;
@@ -74,9 +59,11 @@ void PackageConfigReaders::ReadPanelCfg(const std::string& cfgPath) {
     }
     int nextBitmap = 1;
     for (const platform::LineRecord& record : fileSystem_.ReadLines(cfgPath)) {
-        const std::string line = PreparedLowerLine(record.bytes);
-        if (isPanelCfg && state_.gPanelAlias.empty() && line.starts_with(kAliasKey)) {
-            state_.gPanelAlias = line.substr(kAliasKey.size());
+        const std::string line = platform::LowerCase(record.bytes);
+        if (isPanelCfg && state_.gPanelAlias.empty()) {
+            if (const auto alias = CfgKeyValue(line, kAliasKey)) {
+                state_.gPanelAlias = *alias;
+            }
         }
         for (std::string& reference : BitmapReferences(line)) {
             state_.gPanelBitmaps.Set(nextBitmap, std::move(reference));
@@ -96,9 +83,10 @@ void PackageConfigReaders::ReadSoundCfg(const std::string& cfgPath) {
 
 std::string PackageConfigReaders::ReadAlias(const std::string& cfgPath) {
     for (const platform::LineRecord& record : fileSystem_.ReadLines(cfgPath)) {
-        const std::string line = PreparedLowerLine(record.bytes);
-        if (line.starts_with(kAliasKey) && line.size() > kAliasKey.size()) {
-            return line.substr(kAliasKey.size());
+        const std::string line = platform::LowerCase(record.bytes);
+        const auto alias = CfgKeyValue(line, kAliasKey);
+        if (alias && !alias->empty()) {
+            return std::string(*alias);
         }
     }
     return {};
@@ -109,16 +97,18 @@ void PackageConfigReaders::ReadAircraftCfg(const std::string& cfgPath) {
     state_.gCfgLineCount = 0;
     state_.gCfgLines.Reset(kMaxCfgLines);
     for (const platform::LineRecord& record : fileSystem_.ReadLines(cfgPath)) {
-        const std::string_view line = WithoutLeadingBlanks(record.bytes);
+        const std::string_view line = WithoutLeadingSpaces(record.bytes);
         if (line.empty() && state_.gCfgLineCount == 0) {
             continue;
         }
         ++state_.gCfgLineCount;
         state_.gCfgLines.Set(state_.gCfgLineCount, std::string(line));
-        if (state_.gAircraftTitle != kMultiTitle && BeginsWithKey(line, kTitleKey)) {
-            state_.gAircraftTitle = TrimBlanks(line.substr(kTitleKey.size()));
+        if (state_.gAircraftTitle != kMultiTitle) {
+            if (const auto title = CfgKeyValue(line, kTitleKey)) {
+                state_.gAircraftTitle = TrimCfgValue(*title);
+            }
         }
-        if (BeginsWithKey(line, kFirstExtraConfigKey)) {
+        if (BeginsWithHeader(line, kFirstExtraConfigKey)) {
             state_.gAircraftTitle = kMultiTitle;
         }
         if (state_.gCfgLineCount == kMaxCfgLines) {

@@ -39,6 +39,12 @@ TEST_F(AliasLinesTest, EveryAliasLineIsRewrittenAndEveryLineLosesItsLeadingSpace
               "\tfile=x.bmp\r\nlast line\r\n");
 }
 
+TEST_F(AliasLinesTest, AnAliasKeyWithTabsAroundItIsRewrittenAndOtherLinesKeepTheirTabs) {
+    EXPECT_EQ(Rewrite("[fltsim]\r\n\talias\t= Big Jet\\panel\r\n \tfile=x.bmp\r\nalias_x=keep\r\n",
+                      "big_jet\\panel"),
+              "[fltsim]\r\nalias=big_jet\\panel\r\n\tfile=x.bmp\r\nalias_x=keep\r\n");
+}
+
 TEST_F(AliasLinesTest, OtherBytesStayAndTheAliasIsWrittenInWindows1252) {
     EXPECT_EQ(Rewrite("[fltsim]\r\ntitle=Caf\xe9\r\nalias=x\r\n", "caf\xc3\xa9_jet\\panel"),
               "[fltsim]\r\ntitle=Caf\xe9\r\nalias=caf\xe9_jet\\panel\r\n");

@@ -76,6 +76,27 @@ TEST_F(ConfigReductionTest, TheChosenConfigurationBecomesFltsim0AndTheOthersFold
     EXPECT_TRUE(Exists("c:\\stage\\Sound\\b.wav"));
 }
 
+// Keys written with tabs, as real add-ons write them: the picker shows the titles, decoded
+// from Windows-1252, the other configuration's texture folder is emptied, so its texture.cfg
+// meets no twin, and the rewritten file keeps its other lines as they stand.
+TEST_F(ConfigReductionTest, KeysWrittenWithTabsAreReadAsTheSimulatorReadsThem) {
+    drive.WriteFile(kCfg, "[fltsim.0]\r\n\ttitle\t= Caf\xE9 Jet\t\r\n\ttexture\t= a\r\n"
+                          "\tatc_id\t= N1\r\n"
+                          "[fltsim.1]\r\ntitle\t= Other Jet\r\ntexture\t= b\r\n");
+    drive.WriteFile("c:\\stage\\texture.a\\texture.cfg", "[fltsim]\r\nfallback.1=a\r\n");
+    drive.WriteFile("c:\\stage\\texture.b\\texture.cfg", "[fltsim]\r\nfallback.1=bb\r\n");
+    ExpectPick({"Caf\xC3\xA9 Jet  (fltsim.0)", "Other Jet  (fltsim.1)"}, 0);
+
+    GoToStaging();
+
+    EXPECT_EQ(drive.ReadFile(kCfg),
+              "[fltsim.0]\r\n\ttitle\t= Caf\xE9 Jet\t\r\ntexture=\r\n\tatc_id\t= N1\r\n");
+    EXPECT_EQ(Main().txtPackageName.Text(), "Caf\xC3\xA9 Jet");
+    EXPECT_EQ(drive.ReadFile("c:\\stage\\texture.a\\texture.cfg"), "[fltsim]\r\nfallback.1=a\r\n");
+    EXPECT_TRUE(Exists("c:\\stage\\texture.b"));
+    EXPECT_FALSE(Exists("c:\\stage\\texture.b\\texture.cfg"));
+}
+
 TEST_F(ConfigReductionTest, ADefaultPanelLosesOnlyItsPanelCfg) {
     drive.WriteFile(kCfg,
                     "[fltsim.0]\r\ntitle=A\r\npanel=\r\n[fltsim.1]\r\ntitle=B\r\npanel=vc\r\n");

@@ -45,7 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"OtherHeadersOpenNoRow",
                   {"title=before", "[fltsim]", "title=X", "[myfltsim.2]", "[fltsim.3", "title=Y"},
                   {}},
-        TableCase{"TheNameEndsAtTheFirstBracket", {"[fltsim.7]]x", "title=Z"}, {"Z  (fltsim.7)"}}),
+        TableCase{"TheNameEndsAtTheFirstBracket", {"[fltsim.7]]x", "title=Z"}, {"Z  (fltsim.7)"}},
+        TableCase{"TabsAndBlanksAroundKeysAndHeaders",
+                  {"\t[fltsim.0]", "\ttitle\t= A\t", " \t[fltsim.1]", "TITLE = B"},
+                  {"A  (fltsim.0)", "B  (fltsim.1)"}},
+        TableCase{"ATabbedEmptyTitleDropsTheSection",
+                  {"[fltsim.0]", "title\t=\t", "[fltsim.1]", "title=B"},
+                  {"B  (fltsim.1)"}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ConfigTable, FolderKeysAreTrimmedLaterOnesWinAndTheyCrossOtherHeaders) {
@@ -57,6 +63,29 @@ TEST(ConfigTable, FolderKeysAreTrimmedLaterOnesWinAndTheyCrossOtherHeaders) {
     EXPECT_EQ(table[0].texture, "t");
     EXPECT_EQ(table[0].panel, "\\fs\\p");
     EXPECT_EQ(table[0].sound, "s");
+}
+
+TEST(ConfigTable, FolderKeysWithTabsAroundThemAreReadAndTrimmedOfTabs) {
+    const auto table = BuildFltsimConfigTable(
+        Lines{"[fltsim.0]", "title=A", "texture\t= hires\t", "\tmodel =\tm", "sound_x=no"});
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_EQ(table[0].texture, "hires");
+    EXPECT_EQ(table[0].model, "m");
+    EXPECT_EQ(table[0].sound, "");
+}
+
+// Lines written unchanged keep their tabs; rewritten folder keys and headers take the bare
+// form.
+TEST(ConfigReduce, TabbedLinesAreKeptAsTheyStandAndTabbedFolderKeysBecomeBare) {
+    const Lines lines{"\t// note", "[fltsim.0]", "\ttitle\t= A", "\ttexture\t= a", "\t[fltsim.1]",
+                      "title=B",   "texture=b",  "[General]",    "\tatc_type=X"};
+    EXPECT_EQ(ReduceToConfig(lines, "fltsim.0"), (Lines{"\t// note", "[fltsim.0]", "\ttitle\t= A",
+                                                        "texture=", "[General]", "\tatc_type=X"}));
+    EXPECT_EQ(ReduceToConfig(lines, "fltsim.1"), (Lines{"\t// note", "[fltsim.0]", "title=B",
+                                                        "texture=", "[General]", "\tatc_type=X"}));
+    EXPECT_EQ(WithDefaultFolderKeys(lines),
+              (Lines{"\t// note", "[fltsim.0]", "\ttitle\t= A", "texture=", "\t[fltsim.1]",
+                     "title=B", "texture=", "[General]", "\tatc_type=X"}));
 }
 
 TEST(ConfigReduce, KeepsTheChosenSectionAsFltsim0AndEverySectionWithoutFltsim) {

@@ -62,6 +62,20 @@ TEST_F(RenameTest, BothNamesChangeTheTitleWithTheFolderCleaned) {
               "[fltsim.0]\r\ntitle=Jet  \r\n[fltsim.1]\r\ntitle=Jet  \r\n\r\nmodel=\r\n");
 }
 
+TEST_F(RenameTest, ATitleWrittenWithTabsIsShownAndReplacedAndOtherLinesKeepTheirTabs) {
+    drive.WriteFile("c:\\stowhold\\Props\\Base\\aircraft.cfg",
+                    "[fltsim.0]\r\n\ttitle\t= Base Caf\xE9\t\r\n\tatc_id=N1\r\n");
+    StartProgram();
+    ExpectRename([](frmRename& f) {
+        EXPECT_EQ(f.txtRenameAircraftTitle.Text(), "Base Caf\xC3\xA9");
+        f.txtRenameAircraftTitle.SetText("New Base");
+        f.cmdAccept.Click();
+    });
+    Run("Base");
+    EXPECT_EQ(drive.ReadFile("c:\\stowhold\\Props\\Base\\aircraft.cfg"),
+              "[fltsim.0]\r\ntitle=New Base\r\n\tatc_id=N1\r\n");
+}
+
 TEST_F(RenameTest, UnchangedNamesTouchNothing) {
     StartProgram();
     const std::string before = drive.ReadFile(kPlaneCfg);
