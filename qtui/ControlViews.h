@@ -39,6 +39,8 @@ class Toolbar;
 
 namespace qtui {
 
+class PageMask;
+
 class LabelView : public ControlView {
 public:
     LabelView(FormWidget& owner, ui::Label& label, QWidget* parent);
@@ -219,10 +221,12 @@ public:
 private:
     void SyncOwn(ui::Change what) override;
     void SyncGeometry() override;
+    int StripHeight() const;
     ui::TabControl& tabs_;
     QWidget* widget_;
     std::vector<QToolButton*> buttons_;
     std::vector<QWidget*> pages_;
+    std::vector<PageMask*> masks_;
 };
 
 class ToolbarView : public ControlView {

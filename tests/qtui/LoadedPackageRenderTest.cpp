@@ -5,6 +5,7 @@
 #include "tests/app/SessionFixture.h"
 #include "ui/ProgramEnded.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -76,6 +77,42 @@ TEST_F(LoadedPackageRenderTest, TabsListsLabelsPictureAndSizeAreDrawn) {
     EXPECT_FALSE(picture->pixmap().isNull()) << "the placeholder picture is drawn";
     EXPECT_EQ(picture->toolTip().toStdString(), "No images currently available for viewing.");
 
+    EXPECT_THROW(main.mnuExit.Click(), ui::ProgramEnded);
+}
+
+// The aircraft name lies over the second row of tabs and above the list: its text is what
+// the window shows there, and the tabs around it still take clicks.
+TEST_F(LoadedPackageRenderTest, AircraftNameShowsOverTheTabRowsAndTheTabsStillTakeClicks) {
+    session.Start();
+    session.Splash().Timer1.Tick();
+    mainwindow::frmStowhold& main = session.MainWindow().Form();
+    QWidget* window = forms.ViewOf(main);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    main.tabComponents.SetTab(1);
+    QCoreApplication::processEvents();
+
+    for (const ui::Control* control : {&main.lblAircraftName1, &main.lblAircraftName2}) {
+        auto* label = qobject_cast<QLabel*>(WidgetOf(*control));
+        ASSERT_NE(label, nullptr);
+        ASSERT_TRUE(label->isVisible()) << control->Name();
+        const QFontMetrics metrics(label->font());
+        const int width = std::min(label->width(), metrics.horizontalAdvance(label->text()));
+        for (int x = 1; x < width; x += 5) {
+            for (int y = 1; y < metrics.height(); y += 3) {
+                const QPoint at = label->mapTo(window, QPoint(x, y));
+                ASSERT_EQ(window->childAt(at), label)
+                    << control->Name() << " is covered at " << x << "," << y;
+            }
+        }
+    }
+
+    const auto tabButtons = WidgetOf(main.tabComponents)->findChildren<QToolButton*>();
+    ASSERT_EQ(tabButtons.size(), 10);
+    QToolButton* documents = tabButtons[7];
+    const QPoint at = documents->mapTo(window, QPoint(documents->width() / 2, 3));
+    ASSERT_EQ(window->childAt(at), documents) << "the page covers the tab";
+    QTest::mouseClick(documents, Qt::LeftButton, {}, documents->mapFrom(window, at));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main.tabComponents.Tab() == 7; }, 3000));
     EXPECT_THROW(main.mnuExit.Click(), ui::ProgramEnded);
 }
 
