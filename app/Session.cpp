@@ -52,7 +52,7 @@ Session::Session(SessionServices services)
           [this] { return mainWindow_.GetSelectedPackageName(); },
           [this] { return mainWindow_.Form().txtPackageName.Text(); },
           [this](ui::Form& form) { CenterForm(form, s_.screen); }}),
-      unusedGauges_({s_.forms, s_.prompter, packages_, transfers_.References(),
+      unusedGauges_({s_.fileSystem, s_.forms, s_.prompter, packages_, transfers_.References(),
                      [this](ui::Form& form) { CenterForm(form, s_.screen); }}),
       msfsImport_({s_.fileSystem, s_.forms, s_.prompter, packages_, mainWindow_,
                    crosscheck_.State(), [this](ui::Form& form) { CenterForm(form, s_.screen); }}),

@@ -26,9 +26,26 @@ std::string PackageDirectoryProblemMessage(const std::string& dir) {
            kPackageNotCopied;
 }
 
+namespace {
+constexpr const char* kNotEveryPanelRead =
+    " because not every aircraft panel could be read to see whether it uses them.";
+}
+
 std::string GaugesKeptUncheckedMessage(const std::string& gaugesDir) {
-    return "Some gauges of this package were left in " + gaugesDir +
-           " because not every aircraft panel could be read to see whether it uses them.";
+    return "Some gauges of this package were left in " + gaugesDir + kNotEveryPanelRead;
+}
+
+std::string GaugesNotListedUncheckedMessage(const std::string& gaugesDir) {
+    return "Some gauges of " + gaugesDir + " are not listed" + kNotEveryPanelRead;
+}
+
+std::string GaugesKeptInUseMessage(const std::vector<std::string>& gauges) {
+    std::string text = "These gauges were not removed because an aircraft panel uses them now, "
+                       "or not every aircraft panel could be read to see whether it uses them:";
+    for (const std::string& gauge : gauges) {
+        text += "\r\n" + gauge;
+    }
+    return text;
 }
 
 } // namespace transfers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace transfers {
 
@@ -21,5 +22,9 @@ std::string PackageDirectoryProblemMessage(const std::string& dir);
 // Gauges kept because not every installed panel could be checked for them; names the shared
 // gauges directory (with its trailing "\").
 std::string GaugesKeptUncheckedMessage(const std::string& gaugesDir);
+// The same for the unused-gauge list, which leaves such gauges out.
+std::string GaugesNotListedUncheckedMessage(const std::string& gaugesDir);
+// Selected gauges that the deletion kept, each on a line of its own.
+std::string GaugesKeptInUseMessage(const std::vector<std::string>& gauges);
 
 } // namespace transfers

@@ -3,6 +3,7 @@
 #include "store/PathHelpers.h"
 #include "store/SearchMatch.h"
 #include "transfers/GaugeNames.h"
+#include "transfers/TransferTexts.h"
 
 #include <algorithm>
 
@@ -25,22 +26,34 @@ void UnusedGauges::ListUnusedGauges() {
     progress.SetVisible(true);
     // Every panel.cfg is read once for all the gauges, not once per gauge.
     ReferenceSearch::Batch batch(s_.references);
+    bool unchecked = false;
     for (const std::string& path : gaugeFiles) {
         const std::string fileName = store::GetLastPathPart(path, false);
-        if (IsUnused(fileName)) {
+        const GaugeUse use = Use(fileName);
+        if (use == GaugeUse::kUnused) {
             window_.lstFileList.AddItem(fileName);
         }
+        unchecked = unchecked || use == GaugeUse::kUnchecked;
         progress.SetValue(std::min(progress.Value() + 1, progress.Max()));
     }
     progress.SetVisible(false);
+    if (unchecked) {
+        s_.prompter.MsgBox(GaugesNotListedUncheckedMessage(GaugesDir()), ui::MsgButtons::OK,
+                           ui::MsgIcon::Exclamation);
+    }
 }
 
-bool UnusedGauges::IsUnused(const std::string& fileName) {
+UnusedGauges::GaugeUse UnusedGauges::Use(const std::string& fileName) {
     if (IsStockGauge(fileName)) {
-        return false;
+        return GaugeUse::kUsed;
     }
-    return !s_.references.FindReferencesInFiles(s_.packages.GetLocations().gMSFSDir + "aircraft\\",
-                                                "panel.cfg", GaugeKey(fileName), false, true);
+    const ReferenceResult references =
+        s_.references.FindReferences(s_.packages.GetLocations().gMSFSDir + "aircraft\\",
+                                     "panel.cfg", GaugeKey(fileName), false, true);
+    if (references.found) {
+        return GaugeUse::kUsed;
+    }
+    return references.complete ? GaugeUse::kUnused : GaugeUse::kUnchecked;
 }
 
 void UnusedGauges::DeleteSelectedGauges() {
@@ -55,30 +68,48 @@ void UnusedGauges::DeleteSelectedGauges() {
     }
     // Listed again, since the directory may have changed while the window was open. Each
     // row takes the first file of its name that no earlier row of this deletion took, so two
-    // rows of one name delete both files.
+    // rows of one name delete both files. The window is modeless: a gauge that a panel
+    // installed meanwhile uses is kept.
     std::vector<std::string> gaugeFiles = GaugeFileList();
+    ReferenceSearch::Batch batch(s_.references);
+    std::vector<std::string> kept;
+    bool failed = false;
     for (int row = list.ListCount() - 1; row >= 0; --row) {
         if (!list.Selected(row)) {
             continue;
         }
-        const std::string ending = "\\" + list.List(row);
+        const std::string fileName = list.List(row);
+        const std::string ending = "\\" + fileName;
         const auto match =
             std::find_if(gaugeFiles.begin(), gaugeFiles.end(),
                          [&](const std::string& path) { return path.ends_with(ending); });
         if (match != gaugeFiles.end()) {
-            s_.packages.Removal().DeleteFileForced(*match);
+            if (Use(fileName) == GaugeUse::kUnused) {
+                s_.packages.Removal().DeleteFileForced(*match);
+                failed = failed || s_.fileSystem.Exists(*match);
+            } else {
+                kept.insert(kept.begin(), fileName);
+            }
             gaugeFiles.erase(match);
         }
         list.RemoveItem(row);
     }
-    s_.prompter.MsgBox(kUnusedGaugesDone, ui::MsgButtons::OK, ui::MsgIcon::None);
+    if (!kept.empty()) {
+        s_.prompter.MsgBox(GaugesKeptInUseMessage(kept), ui::MsgButtons::OK,
+                           ui::MsgIcon::Exclamation);
+    } else if (!failed) {
+        s_.prompter.MsgBox(kUnusedGaugesDone, ui::MsgButtons::OK, ui::MsgIcon::None);
+    }
+}
+
+std::string UnusedGauges::GaugesDir() {
+    return s_.packages.GetLocations().gMSFSDir + "gauges\\";
 }
 
 std::vector<std::string> UnusedGauges::GaugeFileList() {
     // Listed without the package search, which would probe the loaded package's compression
     // on a simulator gauge.
-    const auto files =
-        s_.packages.Walks().ListPackageFiles(s_.packages.GetLocations().gMSFSDir + "gauges\\");
+    const auto files = s_.packages.Walks().ListPackageFiles(GaugesDir());
     std::vector<std::string> gaugeFiles;
     for (const char* extension : {"gau", "cab"}) {
         for (const store::ListedFile& file : files) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileSystem.h"
 #include "store/PackageStore.h"
 #include "transfers/ReferenceSearch.h"
 #include "transfers/frmUnusedGauges.h"
@@ -23,6 +24,7 @@ inline constexpr const char* kUnusedGaugesDone = "Done.";
 
 // What the unused-gauge list works with; all must outlive it.
 struct UnusedGaugesServices {
+    platform::FileSystem& fileSystem;
     ui::Forms& forms;
     ui::Prompter& prompter;
     store::PackageStore& packages;
@@ -46,9 +48,17 @@ public:
     void DeleteSelectedGauges();
 
 private:
+    enum class GaugeUse {
+        kUnused,
+        kUsed,
+        // Not every panel could be read, so the gauge may be used.
+        kUnchecked,
+    };
+
     // Lower-case full paths of every .gau file below the gauges directory, then every .cab.
     std::vector<std::string> GaugeFileList();
-    bool IsUnused(const std::string& fileName);
+    GaugeUse Use(const std::string& fileName);
+    std::string GaugesDir();
 
     UnusedGaugesServices s_;
     frmUnusedGauges window_;
