@@ -2,20 +2,12 @@
 
 #include "images/DIBSection.h"
 #include "images/JpegWriter.h"
+#include "images/PackageShown.h"
 #include "images/PictureTexts.h"
 #include "platform/FileError.h"
 #include "store/PathHelpers.h"
 
 namespace images {
-
-bool PictureImport::PackageSelected() {
-    if (s_.views.stowholdViewShown() && s_.views.packageNameText().empty()) {
-        s_.prompter.MsgBox(kSelectPackageFirstMessage, ui::MsgButtons::OK,
-                           ui::MsgIcon::Exclamation);
-        return false;
-    }
-    return true;
-}
 
 std::string PictureImport::ImagesDirectory() {
     const store::Locations& locations = s_.packages.GetLocations();
@@ -43,7 +35,7 @@ void PictureImport::RefreshView() {
 }
 
 void PictureImport::mnuImportImage_Click() {
-    if (!PackageSelected()) {
+    if (!PackageShown(s_.views, s_.prompter)) {
         return;
     }
     const std::optional<std::string> chosen = s_.prompter.ChooseOpenFile(
@@ -62,7 +54,7 @@ void PictureImport::mnuImportImage_Click() {
 }
 
 void PictureImport::mnuImportImageClipboard_Click() {
-    if (!PackageSelected()) {
+    if (!PackageShown(s_.views, s_.prompter)) {
         return;
     }
     if (ImportClipboardImage()) {

@@ -35,7 +35,6 @@ public:
     static constexpr int kScreenshotQuality = 90;
 
 private:
-    bool PackageSelected();
     std::string ImagesDirectory();
     // Creates the images directory when it is missing; throws platform::FileError.
     std::string EnsureImagesDirectory();

@@ -1,5 +1,6 @@
 #include "images/PictureTab.h"
 
+#include "images/PackageShown.h"
 #include "images/PictureTexts.h"
 #include "platform/FileError.h"
 #include "store/ComponentKind.h"
@@ -104,7 +105,7 @@ void PictureTab::MakeShownImageFirst() {
 
 void PictureTab::DeleteShownImage() {
     store::PackageState& package = s_.packages.Package();
-    if (package.gCurrentImage == 0) {
+    if (!PackageShown(s_.views, s_.prompter) || package.gCurrentImage == 0) {
         return;
     }
     const std::string shown = package.gComponentFiles[store::kImages](package.gCurrentImage);

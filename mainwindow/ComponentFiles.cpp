@@ -1,5 +1,6 @@
 #include "mainwindow/ComponentFiles.h"
 
+#include "mainwindow/CommandTexts.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PackageFileOpening.h"
 #include "mainwindow/ViewTexts.h"
@@ -68,6 +69,11 @@ void ComponentFiles::lstComponents_KeyDown(int kind, int keyCode) {
 }
 
 void ComponentFiles::DeleteSelectedFiles(int kind) {
+    if (mainWindow_.gStowholdMode && mainWindow_.Form().cboPackageName.Text().empty()) {
+        s_.prompter.MsgBox(kSelectPackageFirstMessage, ui::MsgButtons::OK,
+                           ui::MsgIcon::Exclamation);
+        return;
+    }
     if (mainWindow_.gStowholdMode && SelectedPackageInstalled()) {
         s_.prompter.MsgBox(kInstalledNoDeletionMessage, ui::MsgButtons::OK,
                            ui::MsgIcon::Information);

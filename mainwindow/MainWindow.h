@@ -130,6 +130,7 @@ private:
     void ImportPackageFromMSFS();
     void NotAvailableYet();
     std::string ShownCategoryDir() const;
+    void ShowSelectedPackage();
     std::vector<std::string> SubdirectoryNames(const std::string& dir);
     bool HeaderShows(const char* caption) const;
     int CountStagingAircraftCfg();

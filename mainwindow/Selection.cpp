@@ -73,7 +73,7 @@ void MainWindow::cboPackageCategory_Click() {
 
 void MainWindow::cboPackageName_Click() {
     if (HeaderShows(kStowholdHeader) && !gSuppressPackageSelect) {
-        s_.packages.LoadPackage(ShownCategoryDir() + GetSelectedPackageName() + "\\", false);
+        ShowSelectedPackage();
     }
     UpdateToolbarButtons();
 }

@@ -27,8 +27,8 @@ void MainWindow::ShowStowholdView(bool bReloadPackage, bool bSkipCategoryRefresh
     if (!bSkipCategoryRefresh) {
         cboPackageCategory_Click();
     }
-    if (bReloadPackage) {
-        s_.packages.LoadPackage(ShownCategoryDir() + GetSelectedPackageName() + "\\", false);
+    if (bReloadPackage || GetSelectedPackageName().empty()) {
+        ShowSelectedPackage();
     }
     f.mnuStowholdOptions.SetVisible(true);
     f.mnuStagingOptions.SetVisible(false);
@@ -45,6 +45,17 @@ void MainWindow::ShowStowholdView(bool bReloadPackage, bool bSkipCategoryRefresh
     ApplyResizeRules();
     if (CloseSplash) {
         CloseSplash();
+    }
+}
+
+// Without a selected package the category directory itself would be loaded; the display is
+// reset instead, so nothing of an earlier package or of Staging stays shown.
+void MainWindow::ShowSelectedPackage() {
+    const std::string package = GetSelectedPackageName();
+    if (package.empty()) {
+        s_.packages.ResetPackageDisplay();
+    } else {
+        s_.packages.LoadPackage(ShownCategoryDir() + package + "\\", false);
     }
 }
 
