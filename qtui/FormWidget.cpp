@@ -15,6 +15,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 namespace qtui {
@@ -165,8 +167,9 @@ void FormWidget::ApplyGeometry() {
     const int menu = MenuBarHeight();
     const QSize client(Px(form_.ScaleWidth()), Px(form_.ScaleHeight()));
     const QSize outer(client.width(), client.height() + menu);
+    const QPoint position(Px(form_.Left()), Px(form_.Top()));
     Remember(appliedSizes_, outer);
-    Remember(appliedPositions_, QPoint(Px(form_.Left()), Px(form_.Top())));
+    Remember(appliedPositions_, position);
     if (form_.Border() == ui::BorderStyle::Sizable) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -174,7 +177,7 @@ void FormWidget::ApplyGeometry() {
     } else {
         setFixedSize(outer);
     }
-    move(Px(form_.Left()), Px(form_.Top()));
+    move(position);
     if (menuBar_ != nullptr) {
         menuBar_->setGeometry(0, 0, outer.width(), menu);
     }
@@ -201,7 +204,9 @@ void FormWidget::MeasureFrame() {
         return;
     }
     const QSize frame = FramePixels();
-    forms_.RememberFrame(form_.Border(), frame);
+    if (!frame.isEmpty()) {
+        forms_.RememberFrame(form_.Border(), frame);
+    }
     const ui::Size measured{ui::PixelsToTwips(frame.width(), forms_.Dpi()),
                             ui::PixelsToTwips(frame.height() + MenuBarHeight(), forms_.Dpi())};
     if (!(measured == form_.Frame())) {
@@ -210,12 +215,80 @@ void FormWidget::MeasureFrame() {
 }
 
 void FormWidget::ShowForm() {
+    const QPoint stored(Px(form_.Left()), Px(form_.Top()));
+    const QPoint shown = OnScreen(stored);
+    if (shown != stored) {
+        form_.UserMoved(ui::PixelsToTwips(shown.x(), forms_.Dpi()),
+                        ui::PixelsToTwips(shown.y(), forms_.Dpi()));
+    }
     ApplyGeometry();
     setWindowModality(form_.IsModal() ? Qt::ApplicationModal : Qt::NonModal);
     ApplyWindowState();
+    placing_ = true;
     show();
     raise();
     MeasureFrame();
+    CheckPlaceLater();
+}
+
+// A frame whose title bar would lie on no screen is moved onto the nearest one, so the
+// window can be seen and dragged.
+QPoint FormWidget::OnScreen(QPoint framePosition) const {
+    if (form_.Border() == ui::BorderStyle::None) {
+        return framePosition;
+    }
+    constexpr int kTitleHeight = 24;
+    constexpr int kGrip = 48;
+    const QRect title(framePosition, QSize(std::max(width(), kGrip), kTitleHeight));
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        const QRect overlap = screen->availableGeometry().intersected(title);
+        if (overlap.width() >= kGrip && overlap.height() >= kTitleHeight / 2) {
+            return framePosition;
+        }
+    }
+    const QScreen* screen = QGuiApplication::screenAt(framePosition);
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        return framePosition;
+    }
+    const QRect area = screen->availableGeometry();
+    const int right = std::max(area.left(), area.right() - std::max(width(), kGrip));
+    const int bottom = std::max(area.top(), area.bottom() - kGrip);
+    return {std::clamp(framePosition.x(), area.left(), right),
+            std::clamp(framePosition.y(), area.top(), bottom)};
+}
+
+// Before a window manager has framed a new window, the window system may put its client
+// area where the frame belongs; once the frame is known the frame is moved to its place. The
+// window manager need not report that with a move, so the place is checked again a few times
+// after showing.
+bool FormWidget::PlaceFrame() {
+    if (!placing_ || FramePixels().isEmpty() || appliedPositions_.empty()) {
+        return false;
+    }
+    const QPoint target = appliedPositions_.back();
+    if (frameGeometry().topLeft() == target || geometry().topLeft() != target) {
+        return false;
+    }
+    const bool was = applying_;
+    applying_ = true;
+    move(target);
+    applying_ = was;
+    return true;
+}
+
+void FormWidget::CheckPlaceLater() {
+    for (const int delay : {50, 200, 500}) {
+        QTimer::singleShot(delay, this, [this, delay] {
+            PlaceFrame();
+            if (delay == 500) {
+                placing_ = false;
+            }
+        });
+    }
 }
 
 void FormWidget::Dismiss() {
@@ -398,7 +471,7 @@ void FormWidget::moveEvent(QMoveEvent* event) {
         return;
     }
     MeasureFrame();
-    if (WasApplied(appliedPositions_, pos())) {
+    if (PlaceFrame() || WasApplied(appliedPositions_, pos())) {
         return;
     }
     const int left = ui::PixelsToTwips(pos().x(), forms_.Dpi());

@@ -79,6 +79,9 @@ private:
     void ApplyGeometry();
     void ApplyWindowState();
     void MeasureFrame();
+    bool PlaceFrame();
+    void CheckPlaceLater();
+    QPoint OnScreen(QPoint framePosition) const;
     void PressDefault();
     void PressCancel();
     QSize FramePixels() const;
@@ -96,6 +99,8 @@ private:
     // Sizes and positions set from the model, in pixels, the newest last.
     std::deque<QSize> appliedSizes_;
     std::deque<QPoint> appliedPositions_;
+    // Set from showing until the frame stands where the model puts it.
+    bool placing_ = false;
     QMenuBar* menuBar_ = nullptr;
     ClientArea* client_ = nullptr;
     std::unique_ptr<MenuBarView> menus_;
