@@ -227,6 +227,7 @@ void FormWidget::ShowForm() {
     placing_ = true;
     show();
     raise();
+    activateWindow();
     MeasureFrame();
     CheckPlaceLater();
 }

@@ -1,5 +1,6 @@
 #include "qtui/MenuBarView.h"
 
+#include "qtui/Fonts.h"
 #include "qtui/FormWidget.h"
 #include "ui/MenuItem.h"
 
@@ -42,8 +43,10 @@ void MenuBarView::Sync(const ui::Control& control) {
         return;
     }
     const auto& item = static_cast<const ui::MenuItem&>(control);
+    // A hidden menu takes no access key: Qt would still open it by its letter.
     if (!item.IsSeparator()) {
-        action->setText(QString::fromStdString(item.Caption()));
+        action->setText(item.Visible() ? QString::fromStdString(item.Caption())
+                                       : WithoutAccessKeys(item.Caption()));
     }
     action->setEnabled(item.Enabled());
     action->setVisible(item.Visible());

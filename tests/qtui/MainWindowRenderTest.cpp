@@ -6,8 +6,10 @@
 #include "qtui/QtForms.h"
 #include "ui/Twips.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -61,6 +63,28 @@ TEST_F(MainWindowRenderTest, MainWindowControlsStandAtTheirDesignPlacesAndCaptio
         for (char32_t ch : qtui::WithoutAccessKeys(main.tabComponents.TabCaption(tab)).toUcs4()) {
             EXPECT_TRUE(tabs.inFontUcs4(ch)) << main.tabComponents.TabCaption(tab);
         }
+    }
+    forms.Unload(main);
+}
+
+// Only the Options menu of the view in force is shown, and Alt+O opens it at every press.
+TEST_F(MainWindowRenderTest, AltOOpensTheShownOptionsMenuEachTime) {
+    mainwindow::frmStowhold main;
+    main.mnuStagingOptions.SetVisible(false);
+    Show(main);
+    QWidget* window = forms.ViewOf(main);
+    QApplication::setActiveWindow(window);
+    QAction* shown = forms.ViewOf(main)->ActionOf(main.mnuStowholdOptions);
+    ASSERT_NE(shown, nullptr);
+    for (int press = 0; press < 3; ++press) {
+        SCOPED_TRACE(press);
+        QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+        EXPECT_EQ(QApplication::activePopupWidget(), shown->menu());
+        QApplication::activePopupWidget()->close();
+        EXPECT_TRUE(
+            QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
     }
     forms.Unload(main);
 }

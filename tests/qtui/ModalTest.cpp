@@ -81,6 +81,31 @@ TEST_F(QtModalTest, ModalDialogRunsUntilItsHandlerUnloadsIt) {
     EXPECT_EQ(dialog.txtName.Text(), "") << "the next showing starts from the design state";
 }
 
+// A dialog shown over the main window takes the keyboard at once, also one kept out of the
+// task bar (the About box): Enter presses its own default button, not something of the main
+// window.
+TEST_F(QtModalTest, ShownDialogIsActiveAndHasTheFocus) {
+    frmMain main;
+    forms.ShowModeless(main);
+    QApplication::setActiveWindow(forms.ViewOf(main));
+    frmDialog dialog(forms);
+    dialog.SetShowInTaskbar(false);
+    bool active = false;
+    bool focused = false;
+    QTimer::singleShot(0, &guard, [&] {
+        QWidget* view = forms.ViewOf(dialog);
+        active = QTest::qWaitFor([&] { return QApplication::activeWindow() == view; }, 2000);
+        focused =
+            QApplication::focusWidget() != nullptr && QApplication::focusWidget()->window() == view;
+        forms.Unload(dialog);
+    });
+    Watchdog(dialog);
+    forms.Dispatch(ui::Forms::Source::UserInput, [&] { forms.ShowModal(dialog); });
+    EXPECT_TRUE(active);
+    EXPECT_TRUE(focused);
+    forms.Unload(main);
+}
+
 TEST_F(QtModalTest, EndProgramInsideAModalDialogEndsCleanly) {
     frmMain main;
     frmDialog dialog(forms);
