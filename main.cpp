@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/Session.h"
 #include "platform/DriveMap.h"
 #include "platform/HostFileSystem.h"
@@ -9,9 +10,42 @@
 #include "qtui/QtScreen.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <cstdlib>
 #include <iostream>
 
+namespace {
+
+// Qt ends the process when it cannot reach a display; say what is missing instead.
+bool DisplayReachable() {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    const app::CommandLineAnswer commandLine =
+        app::ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (commandLine.action) {
+    case app::CommandLineAnswer::Action::PrintAndExit:
+        std::cout << commandLine.text;
+        return 0;
+    case app::CommandLineAnswer::Action::Refuse:
+        std::cerr << commandLine.text;
+        return 2;
+    case app::CommandLineAnswer::Action::Run:
+        break;
+    }
+    if (!DisplayReachable()) {
+        std::cerr << "Stowhold Manager needs a graphical desktop: no display was found (DISPLAY "
+                     "and WAYLAND_DISPLAY are not set). Start it from a terminal of your "
+                     "desktop session, or over ssh -X.\n";
+        return 1;
+    }
     QApplication application(argc, argv);
     Q_INIT_RESOURCE(images);
 
@@ -21,8 +55,11 @@ int main(int argc, char** argv) {
     const auto programDirectory =
         drives.ToWindows(QCoreApplication::applicationDirPath().toStdString());
     if (!ownExecutable || !programDirectory) {
-        std::cerr << "Stowhold Manager: the program's directory lies on no drive of the Wine "
-                     "prefix, so its settings cannot be found.\n";
+        const char* problem = "The program's directory lies on no drive of the Wine prefix, so "
+                              "its settings cannot be found. Map a drive to it with winecfg, or "
+                              "run the program from a directory the prefix reaches.";
+        std::cerr << "Stowhold Manager: " << problem << "\n";
+        QMessageBox::critical(nullptr, "Stowhold Manager", problem);
         return 1;
     }
 

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,6 +14,9 @@
 namespace qtui {
 
 namespace {
+
+// Room beside a caption for the window manager's icon and buttons (pixels).
+constexpr int kCaptionDecorations = 140;
 
 QMessageBox::Icon ToQt(ui::MsgIcon icon) {
     switch (icon) {
@@ -85,6 +89,15 @@ ui::MsgAnswer QtPrompter::MsgBox(const std::string& text, ui::MsgButtons buttons
     box->setTextFormat(Qt::PlainText);
     if (set.escape != QMessageBox::NoButton) {
         box->setEscapeButton(set.escape);
+    }
+    // A message box is a fixed dialog, wide enough for its whole caption.
+    box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint);
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        const int captionWidth = box->fontMetrics().horizontalAdvance(ui::kApplicationTitle);
+        grid->addItem(new QSpacerItem(captionWidth + kCaptionDecorations, 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     }
     const int answer = box->exec();
     delete box.data();

@@ -41,10 +41,20 @@ TEST_F(QtPrompterTest, MessageBoxHasTheTitleAndShowsTheTextPlain) {
         EXPECT_EQ(box.textFormat(), Qt::PlainText);
         EXPECT_EQ(box.text().toStdString(), text);
         EXPECT_EQ(box.icon(), QMessageBox::Warning);
+        EXPECT_FALSE(box.windowFlags() &
+                     (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         box.button(QMessageBox::No)->click();
     });
     EXPECT_EQ(prompter.MsgBox(text, ui::MsgButtons::YesNo, ui::MsgIcon::Exclamation),
               ui::MsgAnswer::No);
+}
+
+TEST_F(QtPrompterTest, ShortMessageBoxIsWideEnoughForItsCaption) {
+    OnNextDialog<QMessageBox>([&](QMessageBox& box) {
+        EXPECT_GE(box.width(), box.fontMetrics().horizontalAdvance("Stowhold Manager") + 100);
+        box.button(QMessageBox::Ok)->click();
+    });
+    prompter.MsgBox("Done.", ui::MsgButtons::OK, ui::MsgIcon::None);
 }
 
 TEST_F(QtPrompterTest, MaskedInputBoxHidesTheTextAndCancelGivesNothing) {
