@@ -88,6 +88,14 @@ public:
     // attribute. A read-only target is refused and stays as it was.
     virtual void ReplaceFile(const std::string& path, const std::string& bytes) = 0;
 
+    // Between BeginWriteBatch and the matching EndWriteBatch a file written where none was
+    // is not flushed on its own: what the batch created is made durable once, when the
+    // outermost batch ends, and EndWriteBatch throws FileError when that fails. A file that
+    // replaces another is flushed before its rename, in a batch or not. A file system that
+    // writes durably at once has nothing to defer.
+    virtual void BeginWriteBatch() {}
+    virtual void EndWriteBatch() {}
+
     // The host path a Windows path stands for (for libraries that open files themselves).
     virtual std::string HostPath(const std::string& path) = 0;
 

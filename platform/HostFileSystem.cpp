@@ -287,11 +287,17 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
     return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-void SyncDirectory(const std::string& hostDir) {
+// A failed flush fails like a failed write: what was written may not be on the disk.
+void SyncDirectory(const std::string& hostDir, const std::string& windowsPath) {
     const int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
+    if (fd < 0) {
+        ThrowSystemError(errno, windowsPath);
+    }
+    const int result = fsync(fd);
+    const int error = errno;
+    close(fd);
+    if (result != 0) {
+        ThrowSystemError(error, windowsPath);
     }
 }
 
@@ -359,9 +365,11 @@ public:
         }
     }
 
-    // Flushes and closes the file, then renames it to target.
-    void CommitAs(const std::string& target, bool replaceExisting) {
-        Check(fsync(fd_));
+    // Closes the file, flushed first where asked, then renames it to target.
+    void CommitAs(const std::string& target, bool replaceExisting, bool flush) {
+        if (flush) {
+            Check(fsync(fd_));
+        }
         const int fd = fd_;
         fd_ = -1;
         if (close(fd) != 0) {
@@ -402,11 +410,54 @@ void KeepModeAndDosAttribute(TemporaryFile& file, const std::string& sourceHost,
 // directory had when it was read and used only while the directory still has that status.
 class HostFileSystem::NameCache {
 public:
+    explicit NameCache(Clock clock) : clock_(std::move(clock)) {}
+
+    std::uint64_t Reads() const { return reads_; }
+
+    // The program changed the directory, whose status was `before` when the change was
+    // resolved: its kept listing, if it was current then, takes the change and the
+    // directory's new status. Otherwise, or where the listing cannot tell what is left, it
+    // is dropped.
+    void Change(const std::string& hostDir, const std::optional<struct stat>& before,
+                std::initializer_list<std::string_view> removed,
+                std::initializer_list<std::string_view> added) {
+        const auto it = listings_.find(hostDir);
+        if (it == listings_.end()) {
+            return;
+        }
+        Listing& listing = it->second;
+        const std::optional<struct stat> now = Status(hostDir);
+        bool kept = before && now && !listing.foldsCase && Unchanged(listing.status, *before);
+        for (const std::string_view name : removed) {
+            kept = kept && Remove(listing, name);
+        }
+        for (const std::string_view name : added) {
+            kept = kept && Add(listing, name);
+        }
+        if (kept) {
+            listing.status = *now;
+        } else {
+            listings_.erase(it);
+        }
+    }
+
+    // The program created the directory: its listing is empty, and kept while the directory
+    // stays as it is now.
+    void KeepCreated(const std::string& hostDir) {
+        const FileDescriptor dirFd(open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        struct stat status {};
+        if (!dirFd.IsOpen() || fstat(dirFd.Get(), &status) != 0 ||
+            !StampsEveryChange(dirFd.Get())) {
+            return;
+        }
+        Keep(hostDir, dirFd.Get(), status, {});
+    }
+
     // The visible names of the directory open as dirFd, by folded name; scratch holds them
     // where they may not be kept. Null when the directory cannot be read.
     const FoldedNames* Names(const std::string& hostDir, int dirFd, FoldedNames& scratch,
                              int& error) {
-        const std::int64_t readStart = RealTimeNow();
+        const std::int64_t readStart = clock_();
         struct stat status {};
         if (fstat(dirFd, &status) != 0) {
             error = errno;
@@ -415,6 +466,7 @@ public:
         if (const Listing* kept = Kept(hostDir, status)) {
             return &kept->names;
         }
+        ++reads_;
         const auto hostNames = ReadHostNames(dirFd, error);
         if (!hostNames) {
             return nullptr;
@@ -458,11 +510,12 @@ public:
         if (!dirFd.IsOpen()) {
             return std::nullopt;
         }
-        const std::int64_t readStart = RealTimeNow();
+        const std::int64_t readStart = clock_();
         struct stat status {};
         if (fstat(dirFd.Get(), &status) != 0) {
             return std::nullopt;
         }
+        ++reads_;
         if (!IsSettled(dirFd.Get(), status, readStart)) {
             return ScanForHostName(dirFd.Get(), name);
         }
@@ -483,6 +536,45 @@ private:
         std::vector<std::string> twinned; // sorted
         bool foldsCase = false;
     };
+
+    // A name written to the directory joins its listing.
+    static bool Add(Listing& listing, std::string_view hostName) {
+        const std::string decoded = DecodeText(std::string(hostName));
+        if (!IsValidWindowsName(decoded)) {
+            return true;
+        }
+        const auto [it, inserted] = listing.names.emplace(FoldCase(decoded), hostName);
+        if (inserted || it->second == hostName) {
+            return true;
+        }
+        const auto twin =
+            std::lower_bound(listing.twinned.begin(), listing.twinned.end(), it->first);
+        if (twin == listing.twinned.end() || *twin != it->first) {
+            listing.twinned.insert(twin, it->first);
+        }
+        if (hostName < it->second) {
+            it->second = hostName;
+        }
+        return true;
+    }
+
+    // A name removed from the directory leaves its listing; false where a twin of it may be
+    // left, which the listing does not know.
+    static bool Remove(Listing& listing, std::string_view hostName) {
+        const std::string decoded = DecodeText(std::string(hostName));
+        if (!IsValidWindowsName(decoded)) {
+            return true;
+        }
+        const std::string folded = FoldCase(decoded);
+        if (std::binary_search(listing.twinned.begin(), listing.twinned.end(), folded)) {
+            return false;
+        }
+        const auto it = listing.names.find(folded);
+        if (it != listing.names.end() && it->second == hostName) {
+            listing.names.erase(it);
+        }
+        return true;
+    }
 
     static std::optional<std::string> Lookup(const FoldedNames& names, const std::string& name) {
         const auto it = names.find(FoldCase(name));
@@ -512,13 +604,24 @@ private:
         return listing;
     }
 
+    Clock clock_;
+    std::uint64_t reads_ = 0;
     std::unordered_map<std::string, Listing> listings_;
 };
 
-HostFileSystem::HostFileSystem(const DriveMap& drives)
-    : drives_(drives), names_(std::make_unique<NameCache>()) {}
+HostFileSystem::HostFileSystem(const DriveMap& drives, Clock clock)
+    : drives_(drives),
+      names_(std::make_unique<NameCache>(clock ? std::move(clock) : Clock(RealTimeNow))) {}
 
-HostFileSystem::~HostFileSystem() = default;
+HostFileSystem::~HostFileSystem() {
+    for (const auto& [device, pending] : pendingSyncs_) {
+        close(pending.dirFd);
+    }
+}
+
+std::uint64_t HostFileSystem::DirectoryReads() const {
+    return names_->Reads();
+}
 
 struct HostFileSystem::Resolved {
     std::string windowsPath;
@@ -531,7 +634,8 @@ struct HostFileSystem::Resolved {
     bool exists = false;
     bool throughLink = false; // a directory above the entry is a link
     bool isLink = false;
-    std::optional<struct stat> status; // links followed; empty for a broken link
+    std::optional<struct stat> status;       // links followed; empty for a broken link
+    std::optional<struct stat> parentStatus; // links followed, where the walk read it
 };
 
 HostFileSystem::Found HostFileSystem::FindEntry(const std::string& hostDir,
@@ -628,6 +732,7 @@ HostFileSystem::Resolved HostFileSystem::Resolve(const std::string& path, Access
         return entry;
     }
     Found found = FindEntry(current, currentStatus, entry.requestedName);
+    entry.parentStatus = currentStatus;
     entry.name = std::move(found.name);
     entry.host = std::move(found.host);
     if (found.named && found.linkStatus) {
@@ -787,6 +892,11 @@ void HostFileSystem::CreateDirectory(const std::string& dir) {
     if (mkdir(entry.host.c_str(), 0777) != 0) {
         ThrowSystemError(errno, dir);
     }
+    names_->Change(entry.parentHost, entry.parentStatus, {}, {entry.name});
+    names_->KeepCreated(entry.host);
+    if (batchDepth_ > 0) {
+        DeferSync(entry.parentHost, dir);
+    }
 }
 
 void HostFileSystem::RemoveDirectory(const std::string& dir) {
@@ -804,6 +914,7 @@ void HostFileSystem::RemoveDirectory(const std::string& dir) {
         if (unlink(entry.host.c_str()) != 0) {
             ThrowSystemError(errno, dir);
         }
+        names_->Change(entry.parentHost, entry.parentStatus, {entry.name}, {});
         return;
     }
     const struct stat status = StatExisting(entry);
@@ -816,6 +927,7 @@ void HostFileSystem::RemoveDirectory(const std::string& dir) {
     if (rmdir(entry.host.c_str()) != 0) {
         ThrowSystemError(errno, dir);
     }
+    names_->Change(entry.parentHost, entry.parentStatus, {entry.name}, {});
 }
 
 void HostFileSystem::CopyFile(const std::string& from, const std::string& to, bool overwrite) {
@@ -862,8 +974,9 @@ void HostFileSystem::CopyFile(const std::string& from, const std::string& to, bo
     KeepModeAndDosAttribute(copy, source.host, sourceStatus);
     const struct timespec times[2] = {{0, UTIME_NOW}, sourceStatus.st_mtim};
     copy.Check(futimens(copy.Descriptor(), times));
-    copy.CommitAs(target.host, target.exists);
-    SyncDirectory(target.parentHost);
+    const bool deferred = !target.exists && batchDepth_ > 0;
+    copy.CommitAs(target.host, target.exists, !deferred);
+    Settle(target, deferred);
 }
 
 void HostFileSystem::Rename(const std::string& from, const std::string& to) {
@@ -890,6 +1003,12 @@ void HostFileSystem::Rename(const std::string& from, const std::string& to) {
         if (error != 0) {
             ThrowSystemError(error, error == EEXIST ? to : from);
         }
+        if (source.parentHost == target.parentHost) {
+            names_->Change(source.parentHost, source.parentStatus, {source.name}, {target.name});
+        } else {
+            names_->Change(source.parentHost, source.parentStatus, {source.name}, {});
+            names_->Change(target.parentHost, target.parentStatus, {}, {target.name});
+        }
         return;
     }
     // The target may be the source itself in another case (also on a host that ignores
@@ -898,11 +1017,14 @@ void HostFileSystem::Rename(const std::string& from, const std::string& to) {
         !SameEntry(source.host, target.host, LinkStatus)) {
         Refuse(EEXIST, kFileExists, to);
     }
-    if (target.requestedName != source.name &&
-        rename(source.host.c_str(), JoinHost(target.parentHost, target.requestedName).c_str()) !=
-            0) {
+    if (target.requestedName == source.name) {
+        return;
+    }
+    if (rename(source.host.c_str(), JoinHost(target.parentHost, target.requestedName).c_str()) !=
+        0) {
         ThrowSystemError(errno, from);
     }
+    names_->Change(source.parentHost, source.parentStatus, {source.name}, {target.requestedName});
 }
 
 void HostFileSystem::DeleteFile(const std::string& path) {
@@ -928,6 +1050,7 @@ void HostFileSystem::DeleteFile(const std::string& path) {
     if (unlink(entry.host.c_str()) != 0) {
         ThrowSystemError(errno, path);
     }
+    names_->Change(entry.parentHost, entry.parentStatus, {entry.name}, {});
 }
 
 std::uint32_t HostFileSystem::GetAttributes(const std::string& path) {
@@ -1035,8 +1158,56 @@ void HostFileSystem::ReplaceFile(const std::string& path, const std::string& byt
         static_cast<void>(ownerResult);
         KeepModeAndDosAttribute(file, target.host, *existing);
     }
-    file.CommitAs(target.host, true);
-    SyncDirectory(target.parentHost);
+    const bool deferred = !existing && batchDepth_ > 0;
+    file.CommitAs(target.host, true, !deferred);
+    Settle(target, deferred);
+}
+
+void HostFileSystem::Settle(const Resolved& entry, bool deferred) {
+    if (!entry.exists) {
+        names_->Change(entry.parentHost, entry.parentStatus, {}, {entry.name});
+    }
+    if (deferred) {
+        DeferSync(entry.parentHost, entry.windowsPath);
+    } else {
+        SyncDirectory(entry.parentHost, entry.windowsPath);
+    }
+}
+
+void HostFileSystem::DeferSync(const std::string& hostDir, const std::string& windowsPath) {
+    const auto status = Status(hostDir);
+    if (!status || pendingSyncs_.count(status->st_dev) != 0) {
+        return;
+    }
+    const int dirFd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) {
+        ThrowSystemError(errno, windowsPath);
+    }
+    pendingSyncs_[status->st_dev] = {dirFd, windowsPath};
+}
+
+void HostFileSystem::BeginWriteBatch() {
+    ++batchDepth_;
+}
+
+void HostFileSystem::EndWriteBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) {
+        return;
+    }
+    const std::map<dev_t, PendingSync> pending = std::move(pendingSyncs_);
+    pendingSyncs_.clear();
+    int failure = 0;
+    std::string failedPath;
+    for (const auto& [device, sync] : pending) {
+        if (syncfs(sync.dirFd) != 0 && failure == 0) {
+            failure = errno;
+            failedPath = sync.windowsPath;
+        }
+        close(sync.dirFd);
+    }
+    if (failure != 0) {
+        ThrowSystemError(failure, failedPath);
+    }
 }
 
 std::string HostFileSystem::HostPath(const std::string& path) {

@@ -4,6 +4,9 @@
 #include "platform/FileSystem.h"
 #include "platform/WindowsPath.h"
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,9 +30,19 @@ namespace platform {
 // are what they were when it was read. A listing is kept only on a local file system that
 // stamps every change, and only when the directory's last change lies further back than the
 // clock's tick, so a change can never keep the stamps a kept listing was checked against.
+// The program's own creates, renames and deletes update the listing of their directory
+// instead of making it stale; an outside change in the same directory within the same clock
+// tick as one of them is the one change such a listing can miss.
+//
+// Outside a write batch every file written is flushed, with its directory, before the call
+// returns; in a batch a new file is not, and the batch's end syncs each file system the batch
+// wrote to once.
 class HostFileSystem : public FileSystem {
 public:
-    explicit HostFileSystem(const DriveMap& drives);
+    // Nanoseconds since the epoch, on the clock the host stamps files with.
+    using Clock = std::function<std::int64_t()>;
+
+    explicit HostFileSystem(const DriveMap& drives, Clock clock = {});
     ~HostFileSystem() override;
     HostFileSystem(const HostFileSystem&) = delete;
     HostFileSystem& operator=(const HostFileSystem&) = delete;
@@ -60,8 +73,14 @@ public:
     std::vector<LineRecord> ReadLines(const std::string& path) override;
     void ReplaceFile(const std::string& path, const std::string& bytes) override;
 
+    void BeginWriteBatch() override;
+    void EndWriteBatch() override;
+
     std::string HostPath(const std::string& path) override;
     void SetWorkDirectories(const std::vector<std::string>& dirs) override;
+
+    // How often a directory's listing was read from the host so far.
+    std::uint64_t DirectoryReads() const;
 
 private:
     struct Resolved;
@@ -92,10 +111,22 @@ private:
     void RequireParentForNewEntry(const Resolved& entry) const;
     // The link met at components[index] lies at or above a work directory that holds path.
     bool IsWorkDirectoryLink(const WindowsPath& path, std::size_t index) const;
+    // A file was written under its name in the entry's directory: flushed now, or left to
+    // the batch's end where deferred.
+    void Settle(const Resolved& entry, bool deferred);
+    // Where the batch's end syncs the file system of a directory the batch wrote in.
+    void DeferSync(const std::string& hostDir, const std::string& windowsPath);
+
+    struct PendingSync {
+        int dirFd = -1;
+        std::string windowsPath;
+    };
 
     const DriveMap& drives_;
     std::vector<WindowsPath> workDirectories_; // components folded
     std::unique_ptr<NameCache> names_;
+    int batchDepth_ = 0;
+    std::map<dev_t, PendingSync> pendingSyncs_; // by device
 };
 
 } // namespace platform
