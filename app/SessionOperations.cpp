@@ -19,12 +19,6 @@ void SessionOperations::RemovePackageGauges() {
     p_.transfers.InstallOrRemovePackageGauges(p_.gMSFSDir, kRemoveGauges);
 }
 
-// The dispatchers list every hit in alias searches.
-bool SessionOperations::FindReferencesInFiles(const std::string& dir, const std::string& cfgName,
-                                              const std::string& needle) {
-    return p_.transfers.FindReferencesInFiles(dir, cfgName, needle, true, false);
-}
-
 void SessionOperations::RewriteAliasLines(const std::string& installedTarget,
                                           const std::string& cfgFile) {
     aircraftcfg::RewriteAliasLines(p_.fileSystem, p_.prompter, installedTarget, cfgFile);

@@ -38,8 +38,10 @@ public:
 
     bool CopyPackage(const std::string& dest) override;
     void RemovePackageGauges() override;
-    bool FindReferencesInFiles(const std::string& dir, const std::string& cfgName,
-                               const std::string& needle) override;
+    bool FindAliasUsers(const std::string& dir, const std::string& kind,
+                        const std::string& packageName) override {
+        return p_.transfers.References().FindAliasUsers(dir, kind, packageName);
+    }
     void RewriteAliasLines(const std::string& installedTarget, const std::string& cfgFile) override;
     void ShowInstallStatus() override { p_.crosscheck.ShowInstallStatus(); }
     std::optional<std::vector<std::string>> CompressPackage(const std::string& packageDir,

@@ -19,10 +19,11 @@ public:
     // Removes the loaded package's gauges from the simulator unless another installed panel
     // or the stock list needs them.
     virtual void RemovePackageGauges() = 0;
-    // Lists the configuration files below dir named cfgName that refer to needle; true when
-    // one was found.
-    virtual bool FindReferencesInFiles(const std::string& dir, const std::string& cfgName,
-                                       const std::string& needle) = 0;
+    // Lists the aircraft below dir that use the package's kind ("panel" or "sound") through
+    // an alias, under either form of its name; true when one was found or when not every
+    // configuration file could be read (the search has said so).
+    virtual bool FindAliasUsers(const std::string& dir, const std::string& kind,
+                                const std::string& packageName) = 0;
     // Rewrites every alias= line of the installed cfgFile to the installed target's name.
     virtual void RewriteAliasLines(const std::string& installedTarget,
                                    const std::string& cfgFile) = 0;

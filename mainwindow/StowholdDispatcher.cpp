@@ -1,7 +1,7 @@
 #include "mainwindow/CommandTexts.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/FileError.h"
-#include "store/PathHelpers.h"
+#include "store/CfgKeyRule.h"
 
 namespace mainwindow {
 
@@ -71,11 +71,9 @@ void MainWindow::RunStowholdCommand() {
             if (!s_.packages.Queries().FindInstalledAircraftDir(pkg).empty()) {
                 s_.prompter.MsgBox(kRenameWhileInstalled, ui::MsgButtons::OK,
                                    ui::MsgIcon::Exclamation);
-            } else if (operations_->FindReferencesInFiles(stowholdDir, "panel.cfg",
-                                                          pkg + "\\panel")) {
+            } else if (operations_->FindAliasUsers(stowholdDir, "panel", pkg)) {
                 Inform(s_.prompter, kPanelUsedNoRename);
-            } else if (operations_->FindReferencesInFiles(stowholdDir, "sound.cfg",
-                                                          pkg + "\\sound")) {
+            } else if (operations_->FindAliasUsers(stowholdDir, "sound", pkg)) {
                 Inform(s_.prompter, kSoundUsedNoRename);
             } else {
                 operations_->ShowRename();
@@ -114,26 +112,28 @@ void MainWindow::InstallPackage() {
     store::StoreQueries& queries = s_.packages.Queries();
     const store::ReaderState& read = s_.packages.ReadResults();
     const std::string pkg = GetSelectedPackageName();
+    // The simulator reads alias values without the blanks and tabs around them.
+    const std::string panelAlias(store::TrimCfgValue(read.gPanelAlias));
+    const std::string soundAlias(store::TrimCfgValue(read.gSoundAlias));
     if (!queries.FindInstalledAircraftDir(pkg).empty()) {
         Inform(s_.prompter, kAlreadyInstalled);
         return;
     }
     std::string panelTarget;
     std::string soundTarget;
-    if (!read.gPanelAlias.empty()) {
-        panelTarget = queries.FindInstalledAircraftDir(read.gPanelAlias);
+    if (!panelAlias.empty()) {
+        panelTarget = queries.FindInstalledAircraftDir(panelAlias);
         if (panelTarget.empty()) {
-            Inform(s_.prompter, "This package uses a panel via alias (" + read.gPanelAlias +
+            Inform(s_.prompter, "This package uses a panel via alias (" + panelAlias +
                                     ") which is not installed in MSFS.  Please install the "
                                     "package that contains this panel first.");
             return;
         }
     }
-    if (!read.gSoundAlias.empty()) {
-        soundTarget = queries.FindInstalledAircraftDir(read.gSoundAlias);
+    if (!soundAlias.empty()) {
+        soundTarget = queries.FindInstalledAircraftDir(soundAlias);
         if (soundTarget.empty()) {
-            Inform(s_.prompter, "This package uses a sound configuration via alias (" +
-                                    read.gSoundAlias +
+            Inform(s_.prompter, "This package uses a sound configuration via alias (" + soundAlias +
                                     ") which is not installed in MSFS.  Please install the "
                                     "package that contains this sound configuration first.");
             return;
@@ -144,12 +144,12 @@ void MainWindow::InstallPackage() {
     }
     operations_->RefreshPackageListWindow();
     const std::string installedSound = queries.FindInstalledAircraftFile(pkg, "\\sound\\sound.cfg");
-    if (!installedSound.empty() && !soundTarget.empty() && soundTarget != read.gSoundAlias) {
+    if (!installedSound.empty() && !soundTarget.empty() && soundTarget != soundAlias) {
         operations_->RewriteAliasLines(soundTarget, installedSound);
     }
     const std::string installedPanel = queries.FindInstalledAircraftFile(pkg, "\\panel\\panel.cfg");
     if (!installedPanel.empty()) {
-        if (!panelTarget.empty() && panelTarget != read.gPanelAlias) {
+        if (!panelTarget.empty() && panelTarget != panelAlias) {
             operations_->RewriteAliasLines(panelTarget, installedPanel);
         }
         operations_->ShowInstallStatus();
@@ -172,19 +172,11 @@ void MainWindow::UninstallPackage() {
     if (!gBatchRunning && !AskYes(s_.prompter, kUninstallQuestion)) {
         return;
     }
-    const bool panelUsed =
-        operations_->FindReferencesInFiles(aircraftDir, "panel.cfg",
-                                           store::SpacesToUnderscores(pkg) + "\\panel") |
-        operations_->FindReferencesInFiles(aircraftDir, "panel.cfg", pkg + "\\panel");
-    if (panelUsed) {
+    if (operations_->FindAliasUsers(aircraftDir, "panel", pkg)) {
         Inform(s_.prompter, kPanelUsedInMSFS);
         return;
     }
-    const bool soundUsed =
-        operations_->FindReferencesInFiles(aircraftDir, "sound.cfg",
-                                           store::SpacesToUnderscores(pkg) + "\\sound") |
-        operations_->FindReferencesInFiles(aircraftDir, "sound.cfg", pkg + "\\sound");
-    if (soundUsed) {
+    if (operations_->FindAliasUsers(aircraftDir, "sound", pkg)) {
         Inform(s_.prompter, kSoundUsedInMSFS);
         return;
     }
@@ -225,11 +217,11 @@ void MainWindow::RemovePackageFromStowhold() {
         gCommand = 1;
         RunStowholdCommand();
     }
-    if (operations_->FindReferencesInFiles(stowholdDir, "panel.cfg", pkg + "\\panel") &&
+    if (operations_->FindAliasUsers(stowholdDir, "panel", pkg) &&
         AskYes(s_.prompter, kPanelUsedInStowholdCancelQuestion)) {
         return;
     }
-    if (operations_->FindReferencesInFiles(stowholdDir, "sound.cfg", pkg + "\\sound") &&
+    if (operations_->FindAliasUsers(stowholdDir, "sound", pkg) &&
         AskYes(s_.prompter, kSoundUsedInStowholdCancelQuestion)) {
         return;
     }
@@ -287,14 +279,14 @@ void MainWindow::CheckAliasesToPackage() {
     const std::string pkg = GetSelectedPackageName();
     const std::string stowholdDir = s_.packages.GetLocations().gStowholdDir;
     bool found = false;
-    if (operations_->FindReferencesInFiles(stowholdDir, "panel.cfg", pkg + "\\panel")) {
+    if (operations_->FindAliasUsers(stowholdDir, "panel", pkg)) {
         Plain(s_.prompter, kPanelUsedInStowhold);
         if (!AskYes(s_.prompter, kContinueToSoundCheckQuestion)) {
             return;
         }
         found = true;
     }
-    if (operations_->FindReferencesInFiles(stowholdDir, "sound.cfg", pkg + "\\sound")) {
+    if (operations_->FindAliasUsers(stowholdDir, "sound", pkg)) {
         Plain(s_.prompter, kSoundUsedInStowhold);
         found = true;
     }

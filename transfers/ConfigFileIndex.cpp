@@ -84,7 +84,7 @@ const ConfigFileIndex::FileLines& ConfigFileIndex::Lines(std::size_t i) {
             slot->gaugeLines.push_back(line);
         }
         if (CanHoldAlias(line)) {
-            line.erase(line.find_last_not_of(' ') + 1);
+            line.erase(line.find_last_not_of(" \t") + 1);
             slot->aliasLines.push_back(std::move(line));
         }
     }
@@ -107,8 +107,14 @@ bool ConfigFileIndex::HasAliasHit(std::size_t i, const std::string& lowerNeedle)
         if (line.size() <= lowerNeedle.size() || !line.ends_with(lowerNeedle)) {
             return false;
         }
-        const char before = line[line.size() - lowerNeedle.size() - 1];
-        return before == '=' || before == '\\';
+        std::size_t before = line.size() - lowerNeedle.size();
+        if (line[before - 1] == '\\') {
+            return true;
+        }
+        while (before > 0 && (line[before - 1] == ' ' || line[before - 1] == '\t')) {
+            --before;
+        }
+        return before > 0 && line[before - 1] == '=';
     });
 }
 

@@ -33,9 +33,10 @@ public:
     // Whether file i (0-based, below Readable()) has a line that contains "gauge" and key,
     // both ignoring case.
     bool HasGaugeHit(std::size_t i, const std::string& lowerKey);
-    // Whether file i has a line that ends, but for blanks, with needle right after "=" or "\",
-    // ignoring case: alias=my plane\panel is a hit for my plane\panel, alias=learjet\panel
-    // is none for jet\panel.
+    // Whether file i has a line that ends, but for blanks and tabs, with needle right after
+    // "\" or after "=" and blanks or tabs, ignoring case: alias=my plane\panel and
+    // alias<TAB>= my plane\panel<TAB> are hits for my plane\panel, alias=learjet\panel is
+    // none for jet\panel.
     bool HasAliasHit(std::size_t i, const std::string& lowerNeedle);
     // False when file i could not be read (it then has no hits).
     bool WasRead(std::size_t i);
@@ -44,7 +45,7 @@ private:
     struct FileLines {
         bool readable = false;
         std::vector<std::string> gaugeLines; // lower case, lines that contain "gauge"
-        std::vector<std::string> aliasLines; // lower case, trailing blanks removed
+        std::vector<std::string> aliasLines; // lower case, trailing blanks and tabs removed
     };
 
     void Enter(const std::string& dir, std::set<platform::DirectoryId>& entered);

@@ -2,6 +2,7 @@
 
 #include "platform/Case.h"
 #include "store/PathHelpers.h"
+#include "transfers/TransferTexts.h"
 
 namespace transfers {
 
@@ -31,6 +32,31 @@ std::shared_ptr<ConfigFileIndex> ReferenceSearch::IndexFor(const std::string& di
 ReferenceResult ReferenceSearch::FindReferences(const std::string& dir, const std::string& fileName,
                                                 const std::string& needle, bool listHits,
                                                 bool gaugeLinesOnly) {
+    const std::string lowerNeedle = platform::LowerCase(needle);
+    return Search(dir, fileName, listHits, [&](ConfigFileIndex& index, std::size_t file) {
+        return gaugeLinesOnly ? index.HasGaugeHit(file, lowerNeedle)
+                              : index.HasAliasHit(file, lowerNeedle);
+    });
+}
+
+bool ReferenceSearch::FindAliasUsers(const std::string& dir, const std::string& kind,
+                                     const std::string& packageName) {
+    const std::string lowerName = platform::LowerCase(packageName);
+    const std::string underscored = store::SpacesToUnderscores(lowerName) + "\\" + kind;
+    const std::string asNamed = lowerName + "\\" + kind;
+    const ReferenceResult result =
+        Search(dir, kind + ".cfg", true, [&](ConfigFileIndex& index, std::size_t file) {
+            return index.HasAliasHit(file, underscored) || index.HasAliasHit(file, asNamed);
+        });
+    if (!result.found && !result.complete) {
+        s_.prompter.MsgBox(AliasSearchIncompleteMessage(dir, kind), ui::MsgButtons::OK,
+                           ui::MsgIcon::Exclamation);
+    }
+    return result.found || !result.complete;
+}
+
+ReferenceResult ReferenceSearch::Search(const std::string& dir, const std::string& fileName,
+                                        bool listHits, const HitTest& hitTest) {
     ui::ProgressBar& bar = s_.prbProgress;
     const bool ownsBar = !bar.Visible();
     if (ownsBar) {
@@ -47,7 +73,6 @@ ReferenceResult ReferenceSearch::FindReferences(const std::string& dir, const st
         bar.SetRange(0, state.foundFileList.gFoundCount);
     }
 
-    const std::string lowerNeedle = platform::LowerCase(needle);
     ReferenceResult result;
     result.complete = index->WalkComplete();
     std::vector<std::string> lines;
@@ -55,8 +80,7 @@ ReferenceResult ReferenceSearch::FindReferences(const std::string& dir, const st
         if (!listHits && result.found) {
             break;
         }
-        const bool hit = gaugeLinesOnly ? index->HasGaugeHit(i, lowerNeedle)
-                                        : index->HasAliasHit(i, lowerNeedle);
+        const bool hit = hitTest(*index, i);
         if (!index->WasRead(i)) {
             result.complete = false;
         }

@@ -3,6 +3,8 @@
 #include "transfers/ConfigFileIndex.h"
 #include "transfers/TransferServices.h"
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,6 +39,13 @@ public:
     ReferenceResult FindReferences(const std::string& dir, const std::string& fileName,
                                    const std::string& needle, bool listHits, bool gaugeLinesOnly);
 
+    // The aircraft below dir whose kind.cfg (kind "panel" or "sound") names the package's
+    // panel or sound through an alias, under its name or with blanks as "_", listed in one
+    // list. True when one was found, and also when not every such file could be read: the
+    // package may then be used, which is said.
+    bool FindAliasUsers(const std::string& dir, const std::string& kind,
+                        const std::string& packageName);
+
     // Open while a group of searches runs on files that do not change meanwhile; batches may
     // nest, the outermost one ends the sharing.
     class Batch {
@@ -55,6 +64,10 @@ public:
     };
 
 private:
+    using HitTest = std::function<bool(ConfigFileIndex& index, std::size_t file)>;
+
+    ReferenceResult Search(const std::string& dir, const std::string& fileName, bool listHits,
+                           const HitTest& hit);
     std::shared_ptr<ConfigFileIndex> IndexFor(const std::string& dir, const std::string& fileName);
     // The list line of a file with a hit: its aircraft or package, marked when installed.
     std::string ListLine(const std::string& lowerPath, const std::string& dir);

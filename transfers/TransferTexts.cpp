@@ -35,6 +35,11 @@ std::string GaugesKeptUncheckedMessage(const std::string& gaugesDir) {
     return "Some gauges of this package were left in " + gaugesDir + kNotEveryPanelRead;
 }
 
+std::string AliasSearchIncompleteMessage(const std::string& dir, const std::string& kind) {
+    return "Not every " + kind + ".cfg below " + dir + " could be read, so the " + kind +
+           " in this package may be used (via alias) by an aircraft that is not shown.";
+}
+
 std::string GaugesNotListedUncheckedMessage(const std::string& gaugesDir) {
     return "Some gauges of " + gaugesDir + " are not listed" + kNotEveryPanelRead;
 }

@@ -22,6 +22,9 @@ std::string PackageDirectoryProblemMessage(const std::string& dir);
 // Gauges kept because not every installed panel could be checked for them; names the shared
 // gauges directory (with its trailing "\").
 std::string GaugesKeptUncheckedMessage(const std::string& gaugesDir);
+// An alias search that could not read every kind.cfg below dir (with its trailing "\").
+std::string AliasSearchIncompleteMessage(const std::string& dir, const std::string& kind);
+
 // The same for the unused-gauge list, which leaves such gauges out.
 std::string GaugesNotListedUncheckedMessage(const std::string& gaugesDir);
 // Selected gauges that the deletion kept, each on a line of its own.

@@ -8,15 +8,15 @@
 
 namespace apptest {
 
-// Records every operation the dispatchers call, as "copy <dest>", "references <dir> <cfg>
-// <needle>" and so on, and answers as told.
+// Records every operation the dispatchers call, as "copy <dest>", "alias users <dir> <kind>
+// <package>" and so on, and answers as told.
 class RecordingOperations : public mainwindow::CommandOperations {
 public:
     std::vector<std::string> calls;
     bool copySucceeds = true;
     // Runs on a successful copy, to lay the copied files down.
     std::function<void(const std::string& dest)> onCopy;
-    // Needles whose references are found.
+    // "<package>\panel" or "<package>\sound" for each package whose alias users are found.
     std::vector<std::string> referencedNeedles;
     std::vector<std::string> compressionFailures;
 
@@ -28,11 +28,11 @@ public:
         return copySucceeds;
     }
     void RemovePackageGauges() override { calls.push_back("remove gauges"); }
-    bool FindReferencesInFiles(const std::string& dir, const std::string& cfgName,
-                               const std::string& needle) override {
-        calls.push_back("references " + dir + " " + cfgName + " " + needle);
+    bool FindAliasUsers(const std::string& dir, const std::string& kind,
+                        const std::string& packageName) override {
+        calls.push_back("alias users " + dir + " " + kind + " " + packageName);
         for (const std::string& referenced : referencedNeedles) {
-            if (referenced == needle) {
+            if (referenced == packageName + "\\" + kind) {
                 return true;
             }
         }

@@ -78,6 +78,16 @@ TEST_F(StowholdDispatcherTest, InstallIsRefusedWhileTheAliasTargetIsNotInstalled
     EXPECT_TRUE(operations.calls.empty());
 }
 
+TEST_F(StowholdDispatcherTest, InstallLooksUpAnAliasWithoutItsTrailingBlanksAndTabs) {
+    drive.WriteFile("c:\\stowhold\\Props\\My Plane\\Panel\\panel.cfg", "alias=Base\\panel \t\r\n");
+    drive.MakeDir("c:\\fs2002\\aircraft\\Base\\panel");
+    StartProgram();
+    Show("My Plane");
+    ExpectPlain("Done.");
+    Run(0);
+    EXPECT_EQ(operations.calls, (Calls{"copy c:\\fs2002\\aircraft\\My Plane", "refresh list"}));
+}
+
 TEST_F(StowholdDispatcherTest, InstallRewritesAliasLinesToTheInstalledFormOfTheTarget) {
     drive.WriteFile("c:\\stowhold\\Props\\My Plane\\Panel\\panel.cfg", "alias=My Base\\panel\r\n");
     drive.MakeDir("c:\\fs2002\\aircraft\\My_Base\\panel");
@@ -103,19 +113,16 @@ TEST_F(StowholdDispatcherTest, InstallWithoutPanelSaysDone) {
     EXPECT_EQ(operations.calls, (Calls{"copy c:\\fs2002\\aircraft\\Base", "refresh list"}));
 }
 
-TEST_F(StowholdDispatcherTest, UninstallIsRefusedWhileAnotherPanelUsesThisOneUnderEitherName) {
-    for (const char* needle : {"My_Plane\\panel", "My Plane\\panel"}) {
-        drive.MakeDir("c:\\fs2002\\aircraft\\My_Plane\\panel");
-        operations.calls.clear();
-        operations.referencedNeedles = {needle};
-        StartProgram();
-        Show("My Plane");
-        ExpectQuestion(mainwindow::kUninstallQuestion, MsgAnswer::Yes);
-        ExpectInformation(mainwindow::kPanelUsedInMSFS);
-        Run(1);
-        EXPECT_EQ(operations.calls.size(), 2u) << needle;
-        EXPECT_TRUE(drive.Fs().IsDirectory("c:\\fs2002\\aircraft\\My_Plane")) << needle;
-    }
+TEST_F(StowholdDispatcherTest, UninstallIsRefusedWhileAnotherPanelUsesThisOne) {
+    drive.MakeDir("c:\\fs2002\\aircraft\\My_Plane\\panel");
+    operations.referencedNeedles = {"My Plane\\panel"};
+    StartProgram();
+    Show("My Plane");
+    ExpectQuestion(mainwindow::kUninstallQuestion, MsgAnswer::Yes);
+    ExpectInformation(mainwindow::kPanelUsedInMSFS);
+    Run(1);
+    EXPECT_EQ(operations.calls, Calls{"alias users c:\\fs2002\\aircraft\\ panel My Plane"});
+    EXPECT_TRUE(drive.Fs().IsDirectory("c:\\fs2002\\aircraft\\My_Plane"));
 }
 
 TEST_F(StowholdDispatcherTest, UninstallRemovesTheAircraftFolderAndTheUnusedGauges) {

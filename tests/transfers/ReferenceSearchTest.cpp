@@ -1,5 +1,7 @@
 #include "tests/transfers/TransferFixture.h"
 
+#include <array>
+
 namespace transferstest {
 namespace {
 
@@ -62,6 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"AliasInAnyCase", "ALIAS=My PACKAGE\\Panel", "my package\\panel", false, true},
         LineCase{"AliasWithTrailingBlanks", "alias=My_Plane\\panel  ", "my_plane\\panel", false,
                  true},
+        LineCase{"AliasWithTrailingTab", "alias=my plane\\panel\t", "my plane\\panel", false, true},
+        LineCase{"AliasAfterBlanksAndTabsAroundTheEquals", "alias\t= my plane\\panel",
+                 "my plane\\panel", false, true},
         LineCase{"AliasBelowAFolder", "alias=aircraft\\my plane\\panel", "my plane\\panel", false,
                  true},
         LineCase{"AliasEndingInALongerName", "alias=learjet\\panel", "jet\\panel", false, false},
@@ -159,26 +164,50 @@ TEST_F(ReferenceSearchTest, ABatchWalksAndReadsOnceWithTheSameAnswers) {
     EXPECT_EQ(fs.Calls(testsupport::FaultyOperation::Read) - reads, 3);
 }
 
+TEST_F(ReferenceSearchTest, AliasUsersAreFoundUnderEitherFormOfTheNameInOneList) {
+    drive.WriteFile("c:\\stowhold\\Jets\\Other\\Panel\\panel.cfg", "alias=other\\panel\r\n");
+    drive.WriteFile("c:\\stowhold\\Jets\\Spaced\\Panel\\panel.cfg", "alias=My Plane\\panel\r\n");
+    drive.WriteFile("c:\\stowhold\\Jets\\Under\\Panel\\panel.cfg", "alias=my_plane\\panel\r\n");
+    drive.WriteFile("c:\\stowhold\\Jets\\Sounding\\Sound\\sound.cfg", "alias=My_Plane\\sound\r\n");
+
+    EXPECT_TRUE(transfers.References().FindAliasUsers("c:\\stowhold\\", "panel", "My Plane"));
+    EXPECT_TRUE(transfers.References().FindAliasUsers("c:\\stowhold\\", "sound", "My Plane"));
+    EXPECT_FALSE(transfers.References().FindAliasUsers("c:\\stowhold\\", "panel", "Plane"));
+
+    ASSERT_EQ(report.shown.size(), 2u);
+    EXPECT_EQ(report.shown[0].caption, "panel used in ...");
+    EXPECT_EQ(report.shown[0].lines, (std::vector<std::string>{"spaced", "under"}));
+    EXPECT_EQ(report.shown[1].caption, "sound used in ...");
+    EXPECT_EQ(report.shown[1].lines, (std::vector<std::string>{"sounding"}));
+}
+
 enum class Obstacle { UnreadablePanel, UnlistableDirectory, FileLimit };
 
 class IncompleteSearchTest : public ReferenceSearchTest,
-                             public ::testing::WithParamInterface<Obstacle> {};
+                             public ::testing::WithParamInterface<Obstacle> {
+protected:
+    // Keeps the search from reading b's or c's panel.cfg.
+    void MakeIncomplete() {
+        switch (GetParam()) {
+        case Obstacle::UnreadablePanel:
+            fs.FailOn(testsupport::FaultyOperation::Read,
+                      "c:\\msfs\\aircraft\\b\\panel\\panel.cfg");
+            break;
+        case Obstacle::UnlistableDirectory:
+            fs.FailOn(testsupport::FaultyOperation::List, "c:\\msfs\\aircraft\\c\\panel\\");
+            break;
+        case Obstacle::FileLimit:
+            packages.State().gMaxFiles = 2;
+            break;
+        }
+    }
+};
 
 TEST_P(IncompleteSearchTest, AnUnusedAnswerIsIncompleteWhileAHitStaysCertain) {
     drive.WriteFile("c:\\msfs\\aircraft\\a\\panel\\panel.cfg", "gauge00=abc!x\r\n");
     drive.WriteFile("c:\\msfs\\aircraft\\b\\panel\\panel.cfg", "[Window00]\r\n");
     drive.WriteFile("c:\\msfs\\aircraft\\c\\panel\\panel.cfg", "[Window00]\r\n");
-    switch (GetParam()) {
-    case Obstacle::UnreadablePanel:
-        fs.FailOn(testsupport::FaultyOperation::Read, "c:\\msfs\\aircraft\\b\\panel\\panel.cfg");
-        break;
-    case Obstacle::UnlistableDirectory:
-        fs.FailOn(testsupport::FaultyOperation::List, "c:\\msfs\\aircraft\\c\\panel\\");
-        break;
-    case Obstacle::FileLimit:
-        packages.State().gMaxFiles = 2;
-        break;
-    }
+    MakeIncomplete();
     const transfers::ReferenceResult unused = Gauge("def");
     EXPECT_FALSE(unused.found);
     EXPECT_FALSE(unused.complete);
@@ -187,9 +216,33 @@ TEST_P(IncompleteSearchTest, AnUnusedAnswerIsIncompleteWhileAHitStaysCertain) {
     EXPECT_FALSE(ListUsers("panel.cfg", "x\\panel"));
 }
 
+TEST_P(IncompleteSearchTest, AnAliasSearchThatMissedAFileCountsAsUsedAndSaysSo) {
+    drive.WriteFile("c:\\msfs\\aircraft\\a\\panel\\panel.cfg", "alias=other\\panel\r\n");
+    drive.WriteFile("c:\\msfs\\aircraft\\b\\panel\\panel.cfg", "[Window00]\r\n");
+    drive.WriteFile("c:\\msfs\\aircraft\\c\\panel\\panel.cfg", "[Window00]\r\n");
+    MakeIncomplete();
+    prompter.ExpectMessage("Not every panel.cfg below c:\\msfs\\aircraft\\ could be read, so the "
+                           "panel in this package may be used (via alias) by an aircraft that is "
+                           "not shown.",
+                           ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+    EXPECT_TRUE(transfers.References().FindAliasUsers(kAircraft, "panel", "My Plane"));
+    prompter.VerifyDone();
+    EXPECT_TRUE(report.shown.empty());
+    // A user that was found is certain: nothing more to say.
+    EXPECT_TRUE(transfers.References().FindAliasUsers(kAircraft, "panel", "Other"));
+    ASSERT_EQ(report.shown.size(), 1u);
+    EXPECT_EQ(report.shown[0].lines, std::vector<std::string>{"< a >"});
+}
+
+std::string ObstacleName(const ::testing::TestParamInfo<Obstacle>& info) {
+    constexpr std::array kNames{"UnreadablePanel", "UnlistableDirectory", "FileLimit"};
+    return kNames.at(static_cast<std::size_t>(info.param));
+}
+
 INSTANTIATE_TEST_SUITE_P(Obstacles, IncompleteSearchTest,
                          ::testing::Values(Obstacle::UnreadablePanel, Obstacle::UnlistableDirectory,
-                                           Obstacle::FileLimit));
+                                           Obstacle::FileLimit),
+                         ObstacleName);
 
 } // namespace
 } // namespace transferstest
