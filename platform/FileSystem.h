@@ -23,7 +23,8 @@ struct DirEntry {
     std::string name; // as the host spells it, decoded to UTF-8
     bool isDirectory = false;
     std::uint32_t attributes = kAttrNormal;
-    bool isLink = false; // the entry is a link; reading goes through it, writing never does
+    bool isLink = false;    // the entry is a link; reading goes through it, writing never does
+    std::uint64_t size = 0; // a file's length in bytes (of its target, for a link)
 };
 
 // The real directory behind a path, links followed: a walk that meets one identity twice has

@@ -834,7 +834,9 @@ std::vector<DirEntry> HostFileSystem::ListDirectory(const std::string& dir,
         if (!includeHiddenAndSystem && (attributes & (kAttrHidden | kAttrSystem)) != 0) {
             continue;
         }
-        entries.push_back({DecodeText(hostName), S_ISDIR(itemStatus.st_mode), attributes, isLink});
+        const bool isDirectory = S_ISDIR(itemStatus.st_mode);
+        entries.push_back({DecodeText(hostName), isDirectory, attributes, isLink,
+                           isDirectory ? 0 : static_cast<std::uint64_t>(itemStatus.st_size)});
     }
     return entries;
 }

@@ -104,7 +104,7 @@ std::vector<ListedFile> DirectoryWalks::ListDirectoryFiles(const std::string& di
     for (const platform::DirEntry& entry : entries) {
         if (!entry.isDirectory) {
             std::string f = platform::LowerCase(entry.name);
-            files.push_back({dir + f, lowerDir + f, f, spelledDir + entry.name});
+            files.push_back({dir + f, lowerDir + f, f, spelledDir + entry.name, entry.size});
         }
     }
     return files;
@@ -140,7 +140,7 @@ void DirectoryWalks::Enter(const std::string& dir, const std::string& spelledDir
         if (!entry.isDirectory) {
             if (walk.collectFiles) {
                 std::string f = platform::LowerCase(entry.name);
-                ListedFile file{dir + f, lowerDir + f, f, spelledDir + entry.name};
+                ListedFile file{dir + f, lowerDir + f, f, spelledDir + entry.name, entry.size};
                 if (walk.listing != nullptr) {
                     walk.listing->push_back(std::move(file));
                 } else {

@@ -28,12 +28,14 @@ enum SearchMode : std::int32_t {
 
 // A file as a search meets it: path is the walked directory followed by the lower-cased
 // name f, lowerPath the whole path lower-cased (what the result lists hold), spelledPath
-// the path as the directories were enumerated (the quickest to look up).
+// the path as the directories were enumerated (the quickest to look up), size its length
+// when it was listed.
 struct ListedFile {
     std::string path;
     std::string lowerPath;
     std::string f;
     std::string spelledPath;
+    std::uint64_t size = 0;
 };
 
 // The recursive searches every subsystem uses to see what lies on disk. A directory's

@@ -61,8 +61,8 @@ std::uint64_t ListingPackageSearch::FileLength(const std::string& lowerPath) {
         }
     }
     const auto found = byLowerPath_.find(lowerPath);
-    return fileSystem_.FileLength(found != byLowerPath_.end() ? listing_[found->second].spelledPath
-                                                              : lowerPath);
+    return found != byLowerPath_.end() ? listing_[found->second].size
+                                       : fileSystem_.FileLength(lowerPath);
 }
 
 void ListingPackageSearch::Refresh() {

@@ -205,3 +205,20 @@ TEST_F(HostFiles, TimesAreReadAndSet) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HostFiles, AListingCarriesTheLengthOfEachFile) {
+    drive.WriteFile("c:\\pkg\\Panel.cfg", "12345");
+    drive.WriteFile("c:\\pkg\\Texture\\a.bmp", std::string(70000, 'x'));
+    drive.MakeLink("c:\\pkg\\Linked.cfg", "c:\\pkg\\Panel.cfg");
+    std::vector<std::pair<std::string, std::uint64_t>> listed;
+    for (const platform::DirEntry& entry : drive.Fs().ListDirectory("c:\\PKG")) {
+        listed.emplace_back(entry.name, entry.size);
+    }
+    EXPECT_EQ(listed, (std::vector<std::pair<std::string, std::uint64_t>>{
+                          {"Linked.cfg", 5}, {"Panel.cfg", 5}, {"Texture", 0}}));
+    EXPECT_EQ(drive.Fs().ListDirectory("c:\\pkg\\texture").at(0).size, 70000u);
+}
+
+} // namespace

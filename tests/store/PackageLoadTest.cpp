@@ -74,14 +74,15 @@ TEST_F(PackageLoadTest, AFirstPictureThatDoesNotDecodeShowsThePlaceholderUnderIt
     EXPECT_TRUE(rig.display.tabs[store::kImages]);
 }
 
-TEST_F(PackageLoadTest, AFileThatVanishesBeforeItsLengthIsReadCountsNothing) {
+// The size is the one the walk listed, like the component lists it is shown with.
+TEST_F(PackageLoadTest, AFileThatVanishesAfterTheWalkCountsAsListed) {
     WriteSized(kPackage + "images\\a.jpg", 1000);
     WriteSized(kPackage + "docs\\big.txt", 2'000'000);
     rig.pictures.meanwhile = [this] {
         std::filesystem::remove(drive.HostPath(kPackage + "docs\\big.txt"));
     };
     rig.LoadStowhold(kPackage);
-    EXPECT_EQ(rig.display.Label(PackageLabel::lblPackageSize), "0 Meg");
+    EXPECT_EQ(rig.display.Label(PackageLabel::lblPackageSize), "2 Meg");
     EXPECT_EQ(rig.display.lists[store::kDocumentation], std::vector<std::string>{"big.txt"});
 }
 
