@@ -24,14 +24,14 @@ void PackageNotes::mnuCreateNotes_Click() {
     if (PackageMissing()) {
         return;
     }
-    if (HasNotes()) {
+    if (!HeldNotes().empty()) {
         s_.prompter.MsgBox(kNotesExistMessage, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
         return;
     }
     if (!CreateNotesFile(DocumentationDir())) {
         return;
     }
-    s_.shell.OpenInTextEditor(NotesPath());
+    s_.shell.OpenInTextEditor(DocumentationDir() + "\\" + kNotesFileName);
     RefreshView();
 }
 
@@ -39,11 +39,12 @@ void PackageNotes::mnuDeleteNotes_Click() {
     if (PackageMissing()) {
         return;
     }
-    if (!HasNotes()) {
+    const std::string notes = HeldNotes();
+    if (notes.empty()) {
         s_.prompter.MsgBox(kNoNotesMessage, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
         return;
     }
-    s_.packages.Removal().DeleteFileForced(NotesPath());
+    s_.packages.Removal().DeleteFileForced(notes);
     RefreshView();
 }
 
@@ -51,11 +52,12 @@ void PackageNotes::mnuReadNotes_Click() {
     if (PackageMissing()) {
         return;
     }
-    if (!HasNotes()) {
+    const std::string notes = HeldNotes();
+    if (notes.empty()) {
         s_.prompter.MsgBox(kNoNotesMessage, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
         return;
     }
-    s_.shell.OpenInTextEditor(NotesPath());
+    s_.shell.OpenInTextEditor(notes);
 }
 
 // Only the Stowhold view can show no package.
@@ -68,9 +70,10 @@ bool PackageNotes::PackageMissing() {
     return false;
 }
 
-// Notes anywhere in the package, as the last load listed its files.
-bool PackageNotes::HasNotes() const {
-    return s_.packages.Queries().FileInPackageList(kNotesFileName);
+// The notes the package holds in whatever directory, as the last load listed its files (a
+// copy to Staging puts them below aircraft\<package>\); empty when it has none.
+std::string PackageNotes::HeldNotes() const {
+    return s_.packages.Queries().PackageFileNamed(kNotesFileName);
 }
 
 std::string PackageNotes::DocumentationDir() const {
@@ -80,10 +83,6 @@ std::string PackageNotes::DocumentationDir() const {
     }
     return locations.gStowholdDir + mainWindow_.Form().cboPackageCategory.Text() + "\\" +
            mainWindow_.GetSelectedPackageName() + "\\Documentation";
-}
-
-std::string PackageNotes::NotesPath() const {
-    return DocumentationDir() + "\\" + kNotesFileName;
 }
 
 // A notes file made after the package was loaded is kept as the user wrote it. When the file

@@ -15,8 +15,9 @@ inline constexpr const char* kNoNotesMessage = "No notes exist for this package.
 // "An error has occurred while creating Notes file.  Error <number>"
 std::string NotesCreationErrorMessage(int number);
 
-// The package notes: sx_note.txt in the shown package's Documentation directory, written and
-// read by the user in Notepad. The program creates it empty, opens it and deletes it.
+// The package notes: sx_note.txt, created in the shown package's Documentation directory and
+// read and deleted wherever the package holds it, written and read by the user in Notepad.
+// The program creates it empty, opens it and deletes it.
 class PackageNotes {
 public:
     PackageNotes(MainWindow& mainWindow, MainWindowServices services);
@@ -31,9 +32,8 @@ public:
 
 private:
     bool PackageMissing();
-    bool HasNotes() const;
+    std::string HeldNotes() const;
     std::string DocumentationDir() const;
-    std::string NotesPath() const;
     bool CreateNotesFile(const std::string& docDir);
     void RefreshView();
 

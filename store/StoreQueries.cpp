@@ -96,12 +96,16 @@ bool StoreQueries::SubDirExists(const std::string& parentDir, const std::string&
 }
 
 bool StoreQueries::FileInPackageList(const std::string& fileName) const {
+    return !PackageFileNamed(fileName).empty();
+}
+
+std::string StoreQueries::PackageFileNamed(const std::string& fileName) const {
     for (const std::string& file : state_.packageFileList.gPackageFiles.Filled()) {
         if (platform::EqualsIgnoringCase(GetLastPathPart(file, false), fileName)) {
-            return true;
+            return file;
         }
     }
-    return false;
+    return {};
 }
 
 } // namespace store

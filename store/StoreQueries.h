@@ -42,6 +42,9 @@ public:
     bool SubDirExists(const std::string& parentDir, const std::string& name);
     // True when a file of the loaded package has the bare name fileName, ignoring case.
     bool FileInPackageList(const std::string& fileName) const;
+    // The path, as the last load listed it, of the package's first file with the bare name
+    // fileName, ignoring case; empty when it has none.
+    std::string PackageFileNamed(const std::string& fileName) const;
 
 private:
     std::string MSFSAircraftDir() const;

@@ -33,24 +33,73 @@ TEST_F(PackageNotesTest, CreatingMakesTheDocumentationDirectoryAnEmptyFileAndOpe
 
     shell.calls.clear();
     Main().Toolbar1.ButtonClick(Main().Toolbar1.FindButton("ReadNotes"));
-    EXPECT_EQ(shell.calls, std::vector<std::string>{std::string("editor ") + kNotes});
+    EXPECT_EQ(shell.calls,
+              std::vector<std::string>{"editor c:\\stowhold\\a\\one\\documentation\\sx_note.txt"});
 
     ExpectExclamation(mainwindow::kNotesExistMessage);
     Main().mnuCreateNotes.Click();
 }
 
-TEST_F(PackageNotesTest,
-       NotesInAnyDirectoryOfThePackageCountAndDeletingRemovesOnlyTheDocumentationFile) {
-    drive.WriteFile("c:\\stage\\aircraft.cfg", "[fltsim.0]\r\n");
-    drive.WriteFile("c:\\stage\\Panel\\SX_NOTE.TXT", "theirs");
+// Read and Delete act on the notes file the package holds, wherever its file list has it.
+TEST_F(PackageNotesTest, NotesInAnyDirectoryOfThePackageAreReadAndDeletedWhereTheyLie) {
+    const struct {
+        const char* file;
+        bool staging;
+        const char* listed;
+    } cases[] = {
+        {"c:\\stowhold\\A\\One\\Panel\\SX_NOTE.TXT", false,
+         "c:\\stowhold\\a\\one\\panel\\sx_note.txt"},
+        {"c:\\stage\\Panel\\SX_NOTE.TXT", true, "c:\\stage\\panel\\sx_note.txt"},
+    };
     StartProgram();
-    Main().cmdGoToStaging.Click();
-    ExpectExclamation(mainwindow::kNotesExistMessage);
-    Main().mnuCreateNotes.Click();
-    EXPECT_FALSE(drive.HostExists("c:\\stage\\Documentation"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        drive.WriteFile("c:\\stage\\aircraft.cfg", "[fltsim.0]\r\n");
+        drive.WriteFile(c.file, "theirs");
+        if (c.staging) {
+            Main().cmdGoToStaging.Click();
+        } else {
+            Main().cmdRefresh.Click();
+        }
+        script.ExpectMessage("Notes already exist for this package.", MsgButtons::OK,
+                             MsgIcon::Exclamation);
+        Main().mnuCreateNotes.Click();
+        EXPECT_FALSE(drive.HostExists("c:\\stage\\Documentation"));
+        EXPECT_FALSE(drive.HostExists("c:\\stowhold\\A\\One\\Documentation"));
 
+        shell.calls.clear();
+        Main().mnuReadNotes.Click();
+        EXPECT_EQ(shell.calls, std::vector<std::string>{std::string("editor ") + c.listed});
+
+        Main().mnuDeleteNotes.Click();
+        EXPECT_FALSE(drive.HostExists(c.file));
+        script.ExpectMessage("No notes exist for this package.", MsgButtons::OK,
+                             MsgIcon::Exclamation);
+        Main().mnuReadNotes.Click();
+        if (c.staging) {
+            Main().cmdGoToStowhold.Click();
+        }
+    }
+}
+
+// After a copy to Staging the notes lie below aircraft\<package>\ there.
+TEST_F(PackageNotesTest, NotesCopiedToStagingAreReadAndDeletedThere) {
+    drive.WriteFile(kNotes, "mine");
+    StartProgram();
+    script.ExpectMessage("Done.\r\n\r\nWould you like to remove this package from the stowhold?",
+                         MsgButtons::YesNo, MsgIcon::None, ui::MsgAnswer::No);
+    session.MainWindow().gCommand = 13;
+    session.MainWindow().RunStowholdCommand();
+    Main().cmdGoToStaging.Click();
+    const std::string copied = "c:\\stage\\aircraft\\one\\documentation\\sx_note.txt";
+    ASSERT_TRUE(drive.Fs().IsFile(copied));
+
+    shell.calls.clear();
+    Main().Toolbar1.ButtonClick(Main().Toolbar1.FindButton("ReadNotes"));
+    EXPECT_EQ(shell.calls, std::vector<std::string>{"editor " + copied});
     Main().mnuDeleteNotes.Click();
-    EXPECT_EQ(drive.ReadFile("c:\\stage\\Panel\\SX_NOTE.TXT"), "theirs");
+    EXPECT_FALSE(drive.Fs().IsFile(copied));
+    EXPECT_EQ(drive.ReadFile(kNotes), "mine");
 }
 
 TEST_F(PackageNotesTest, DeletingAndReadingWithoutNotesSayThereAreNone) {
