@@ -66,6 +66,11 @@ Session::Session(SessionServices services)
                      [this] { return mainWindow_.Form().cboPackageName.Text(); },
                      mainwindow::CleanPackageName,
                      [this](ui::Form& form) { CenterForm(form, s_.screen); }}),
+      information_({s_.fileSystem, s_.forms, s_.prompter, packages_,
+                    [this] { return mainWindow_.gStowholdMode; },
+                    [this] { return mainWindow_.Form().cboPackageCategory.Text(); },
+                    [this] { return mainWindow_.GetSelectedPackageName(); },
+                    [this](ui::Form& form) { CenterForm(form, s_.screen); }}),
       operations_({s_.fileSystem, s_.prompter, packages_.GetLocations().gMSFSDir, transfers_,
                    stagingCleanup_, crosscheck_, msfsImport_, compression_, s_.forms, unzipWindow_,
                    mainWindow_.Lists(), aliases_, renameWindow_}),
@@ -90,6 +95,7 @@ Session::Session(SessionServices services)
     s_.forms.SetEndProgramUnloads([this] { EndProgramUnloads(); });
     mainWindow_.SetOperations(operations_);
     mainWindow_.Form().mnuListUnusedGauges.OnClick = [this] { unusedGauges_.ListUnusedGauges(); };
+    mainWindow_.Form().mnuInformation.OnClick = [this] { information_.mnuInformation_Click(); };
     WirePictureCommands();
 }
 

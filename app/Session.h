@@ -1,6 +1,7 @@
 #pragma once
 
 #include "aircraftcfg/AircraftConfigReduction.h"
+#include "aircraftcfg/InformationEditor.h"
 #include "aircraftcfg/PanelSoundAliases.h"
 #include "aircraftcfg/frmRename.h"
 #include "app/SessionAdapters.h"
@@ -60,6 +61,7 @@ public:
     store::PackageStore& Packages() { return packages_; }
     transfers::UnusedGauges& UnusedGauges() { return unusedGauges_; }
     mainwindow::frmAbout& About() { return about_; }
+    aircraftcfg::frmInfo& InformationWindow() { return information_.Window(); }
 
 private:
     void MainWindowLoad();
@@ -92,6 +94,7 @@ private:
     archives::frmUnzip unzipWindow_;
     aircraftcfg::PanelSoundAliases aliases_;
     aircraftcfg::frmRename renameWindow_;
+    aircraftcfg::InformationEditor information_;
     SessionOperations operations_;
     images::QtClipboardPicture clipboard_;
     images::PictureTab pictureTab_;

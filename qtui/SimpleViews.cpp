@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QValidator>
 
 namespace qtui {
 
@@ -39,6 +40,33 @@ protected:
         }
     }
 };
+
+// Refuses typing that makes the text longer than both the box's limit and the text before; a
+// text set by the program is never checked.
+class TypingLimit : public QValidator {
+public:
+    TypingLimit(QLineEdit& edit, const ui::TextBox& box)
+        : QValidator(&edit), edit_(edit), box_(box) {}
+
+    State validate(QString& input, int& /*pos*/) const override {
+        const int limit = box_.MaxLength();
+        if (limit <= 0 || input.size() <= limit || input.size() <= edit_.text().size()) {
+            return Acceptable;
+        }
+        return Invalid;
+    }
+
+private:
+    QLineEdit& edit_;
+    const ui::TextBox& box_;
+};
+
+// A multi-line box shows each CR LF or CR of its text as one line break.
+QString WithLineFeeds(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
 
 QPixmap PixmapOf(const ui::Picture& picture) {
     return picture.Empty() ? QPixmap() : QPixmap(QString::fromStdString(picture.Location()));
@@ -99,6 +127,14 @@ TextBoxView::TextBoxView(FormWidget& owner, ui::TextBox& box, QWidget* parent)
         multi_ = new QPlainTextEdit(parent);
         multi_->setTabChangesFocus(true);
         multi_->installEventFilter(new DialogKeys(owner, multi_));
+        const ui::ScrollBars bars = box.ScrollBarsShown();
+        if (bars == ui::ScrollBars::Vertical || bars == ui::ScrollBars::Both) {
+            multi_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        }
+        if (bars == ui::ScrollBars::Horizontal || bars == ui::ScrollBars::Both) {
+            multi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            multi_->setLineWrapMode(QPlainTextEdit::NoWrap);
+        }
         QObject::connect(multi_, &QPlainTextEdit::textChanged, multi_, [this] {
             if (!syncing_) {
                 Typed(multi_->toPlainText());
@@ -106,6 +142,7 @@ TextBoxView::TextBoxView(FormWidget& owner, ui::TextBox& box, QWidget* parent)
         });
     } else {
         line_ = new QLineEdit(parent);
+        line_->setValidator(new TypingLimit(*line_, box));
         QObject::connect(line_, &QLineEdit::textEdited, line_,
                          [this](const QString& text) { Typed(text); });
     }
@@ -117,17 +154,27 @@ QWidget* TextBoxView::Widget() const {
 
 void TextBoxView::Typed(const QString& text) {
     owner_.Post(
-        Source::UserInput, [this, typed = text.toStdString()] { box_.SetText(typed); },
+        Source::UserInput,
+        [this, typed = text.toStdString()] {
+            if (!box_.UserEdited(typed)) {
+                Sync(ui::Change::Text);
+            }
+        },
         [this] { Sync(ui::Change::Text); });
 }
 
 void TextBoxView::SyncOwn(ui::Change what) {
-    const QString text = QString::fromStdString(box_.Text());
     if (what == ui::Change::Text) {
-        if (line_ != nullptr && line_->text() != text) {
-            line_->setText(text);
-        } else if (multi_ != nullptr && multi_->toPlainText() != text) {
-            multi_->setPlainText(text);
+        if (line_ != nullptr) {
+            const QString text = QString::fromStdString(box_.Text());
+            if (line_->text() != text) {
+                line_->setText(text);
+            }
+        } else {
+            const QString text = WithLineFeeds(QString::fromStdString(box_.Text()));
+            if (multi_->toPlainText() != text) {
+                multi_->setPlainText(text);
+            }
         }
     } else if (what == ui::Change::Appearance || what == ui::Change::Enabled) {
         if (line_ != nullptr) {

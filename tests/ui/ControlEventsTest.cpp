@@ -112,6 +112,27 @@ TEST(EditableCombo, TakesAnyTextAndRunsChange) {
     EXPECT_EQ(changes, 2);
 }
 
+// The limit counts characters, not bytes; the program's own text is never cut.
+TEST(TextBoxTypingLimit, RefusesOnlyTypingThatGrowsPastTheLimit) {
+    frmSample form;
+    ui::TextBox& box = form.txtName;
+    box.SetMaxLength(5);
+    EXPECT_TRUE(box.UserEdited("N12\xc3\xa9"));
+    EXPECT_TRUE(box.UserEdited("N12\xc3\xa9X"));
+    EXPECT_FALSE(box.UserEdited("N12\xc3\xa9XY"));
+    EXPECT_EQ(box.Text(), "N12\xc3\xa9X");
+
+    box.SetText("LONGCALLSIGN");
+    EXPECT_EQ(box.Text(), "LONGCALLSIGN");
+    EXPECT_TRUE(box.UserEdited("LONGCALLSIG"));
+    EXPECT_TRUE(box.UserEdited("LONGCALLSIX"));
+    EXPECT_FALSE(box.UserEdited("LONGCALLSIXY"));
+    EXPECT_EQ(box.Text(), "LONGCALLSIX");
+
+    box.SetMaxLength(0);
+    EXPECT_TRUE(box.UserEdited(std::string(300, 'x')));
+}
+
 TEST(ControlArray, HandlersGetTheElementIndex) {
     frmSample form;
     form.lstParts(2).DblClick();
