@@ -65,14 +65,26 @@ frmInfo::frmInfo(Services services)
              &chkHiddenEditable, &Label1}) {
         control->SetContainer(SSTab1, 1);
     }
-    for (ui::Control* box : std::initializer_list<ui::Control*>{
-             &cboUIManufacturer, &txtUIType, &txtUIVariation, &txtUIDescription, &txtUIPerformance,
-             &txtAtcID, &txtAtcFlightNumber, &cboAtcAirline, &cboAtcType, &cboAtcModel}) {
-        box->SetBackColor(kLightYellow);
-    }
     for (ui::TextBox* box : {&txtUIDescription, &txtUIPerformance}) {
         box->SetMultiLine(true);
         box->SetScrollBars(ui::ScrollBars::Vertical);
+    }
+    textBoxes_[kAtcId] = &txtAtcID;
+    textBoxes_[kAtcFlightNumber] = &txtAtcFlightNumber;
+    textBoxes_[kUiType] = &txtUIType;
+    textBoxes_[kUiVariation] = &txtUIVariation;
+    textBoxes_[kDescription] = &txtUIDescription;
+    textBoxes_[kPerformance] = &txtUIPerformance;
+    comboBoxes_[kAtcAirline] = &cboAtcAirline;
+    comboBoxes_[kUiManufacturer] = &cboUIManufacturer;
+    comboBoxes_[kAtcType] = &cboAtcType;
+    comboBoxes_[kAtcModel] = &cboAtcModel;
+    for (std::size_t key = 0; key < kInformationKeyCount; ++key) {
+        if (textBoxes_[key] != nullptr) {
+            textBoxes_[key]->SetBackColor(kLightYellow);
+        } else if (comboBoxes_[key] != nullptr) {
+            comboBoxes_[key]->SetBackColor(kLightYellow);
+        }
     }
     txtAtcID.SetMaxLength(8);
     txtAtcFlightNumber.SetMaxLength(5);
@@ -169,61 +181,17 @@ void frmInfo::ShowValues(const std::vector<std::string>& lines) {
 }
 
 std::string frmInfo::BoxText(InformationKey key) const {
-    switch (key) {
-    case kAtcId:
-        return txtAtcID.Text();
-    case kAtcAirline:
-        return cboAtcAirline.Text();
-    case kAtcFlightNumber:
-        return txtAtcFlightNumber.Text();
-    case kUiManufacturer:
-        return cboUIManufacturer.Text();
-    case kUiType:
-        return txtUIType.Text();
-    case kUiVariation:
-        return txtUIVariation.Text();
-    case kDescription:
-        return txtUIDescription.Text();
-    case kAtcType:
-        return cboAtcType.Text();
-    case kAtcModel:
-        return cboAtcModel.Text();
-    case kPerformance:
-        return txtUIPerformance.Text();
-    case kAtcHeavy:
-    case kEditable:
-    case kInformationKeyCount:
-        break;
+    if (textBoxes_[key] != nullptr) {
+        return textBoxes_[key]->Text();
     }
-    return {};
+    return comboBoxes_[key] != nullptr ? comboBoxes_[key]->Text() : std::string();
 }
 
 void frmInfo::SetBoxText(InformationKey key, const std::string& text) {
-    switch (key) {
-    case kAtcId:
-        return txtAtcID.SetText(text);
-    case kAtcAirline:
-        return cboAtcAirline.SetText(text);
-    case kAtcFlightNumber:
-        return txtAtcFlightNumber.SetText(text);
-    case kUiManufacturer:
-        return cboUIManufacturer.SetText(text);
-    case kUiType:
-        return txtUIType.SetText(text);
-    case kUiVariation:
-        return txtUIVariation.SetText(text);
-    case kDescription:
-        return txtUIDescription.SetText(text);
-    case kAtcType:
-        return cboAtcType.SetText(text);
-    case kAtcModel:
-        return cboAtcModel.SetText(text);
-    case kPerformance:
-        return txtUIPerformance.SetText(text);
-    case kAtcHeavy:
-    case kEditable:
-    case kInformationKeyCount:
-        break;
+    if (textBoxes_[key] != nullptr) {
+        textBoxes_[key]->SetText(text);
+    } else if (comboBoxes_[key] != nullptr) {
+        comboBoxes_[key]->SetText(text);
     }
 }
 

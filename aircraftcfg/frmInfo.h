@@ -124,6 +124,9 @@ private:
     void KeepWrittenLines(const std::vector<std::string>& lines);
 
     Services s_;
+    // The box of each key that has one: a text box or a combo box.
+    std::array<ui::TextBox*, kInformationKeyCount> textBoxes_{};
+    std::array<ui::ComboBox*, kInformationKeyCount> comboBoxes_{};
     // What Load found and showed, so an untouched box writes back the file's own bytes.
     InformationValues loaded_;
     std::array<std::string, kInformationKeyCount> shown_;
