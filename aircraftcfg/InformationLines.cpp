@@ -74,11 +74,10 @@ std::vector<std::string> PreparedCfgLines(std::span<const platform::LineRecord> 
     std::vector<std::string> lines;
     lines.reserve(records.size());
     for (const platform::LineRecord& record : records) {
-        const auto first = record.bytes.find_first_not_of(' ');
-        if (first == std::string::npos && lines.empty()) {
-            continue;
+        const std::string_view line = store::WithoutLeadingSpaces(record.bytes);
+        if (!line.empty() || !lines.empty()) {
+            lines.emplace_back(line);
         }
-        lines.push_back(first == std::string::npos ? std::string() : record.bytes.substr(first));
     }
     return lines;
 }
