@@ -1,6 +1,7 @@
 #include "archives/PackageCompression.h"
 
 #include "archives/CompressionTexts.h"
+#include "archives/UnzipCodes.h"
 #include "platform/FileError.h"
 
 namespace archives {
@@ -21,30 +22,44 @@ private:
 
 } // namespace
 
-std::vector<std::string> PackageCompression::CompressPackage(const std::string& dir,
-                                                             bool bCompress) {
+std::optional<std::vector<std::string>> PackageCompression::CompressPackage(const std::string& dir,
+                                                                            bool bCompress) {
     const ui::EventPump::BusyScope busy(pump_);
     const ShownProgress progress(prbProgress_);
-    std::vector<std::string> failed;
-    Pass(dir, "bmp", false, bCompress, failed);
-    Pass(dir, "bmp", true, bCompress, failed);
-    Pass(dir, "gau", false, bCompress, failed);
+    Run run{bCompress, {}};
+    Pass(dir, "bmp", false, run);
+    Pass(dir, "bmp", true, run);
+    Pass(dir, "gau", false, run);
 
+    // A partly processed package keeps its marker as it was.
     const std::string marker = dir + kCompressionMarkerName;
     if (bCompress) {
-        try {
-            fileSystem_.ReplaceFile(marker, CompressionMarkerText(store_.Package().gPackageSizeMb));
-        } catch (const platform::FileError&) {
-            // The marker only records the size; the files are what counts.
+        if (run.failed.empty() && run.files > 0 && !fileSystem_.IsFile(marker)) {
+            WriteMarker(marker, run);
         }
-    } else {
+        if (!run.changed) {
+            return std::nullopt;
+        }
+    } else if (run.failed.empty()) {
         store_.Removal().DeleteFileForced(marker);
+        if (fileSystem_.Exists(marker)) {
+            run.failed.push_back(marker);
+        }
     }
-    return failed;
+    return run.failed;
+}
+
+void PackageCompression::WriteMarker(const std::string& marker, Run& run) {
+    run.changed = true;
+    try {
+        fileSystem_.ReplaceFile(marker, CompressionMarkerText(store_.Package().gPackageSizeMb));
+    } catch (const platform::FileError&) {
+        run.failed.push_back(marker);
+    }
 }
 
 void PackageCompression::Pass(const std::string& dir, const char* pattern, bool panelBitmaps,
-                              bool bCompress, std::vector<std::string>& failed) {
+                              Run& run) {
     store::StoreState& state = store_.State();
     state.foundFileList.Reset(state.gMaxFiles);
     store_.Walks().FindPackageFiles(dir, pattern, store::kByExtension, panelBitmaps, false);
@@ -55,9 +70,16 @@ void PackageCompression::Pass(const std::string& dir, const char* pattern, bool 
     const std::vector<std::string> files(found.begin(), found.end());
     int index = 1;
     for (const std::string& file : files) {
-        const bool done = bCompress ? files_.ZipInPlace(file) : files_.RestoreInPlace(file);
+        ++run.files;
+        bool done = true;
+        if (!run.compress) {
+            done = files_.RestoreInPlace(file);
+        } else if (files_.UnzipInPlace(file, true) != kUnzipOk) {
+            run.changed = true;
+            done = files_.ZipInPlace(file);
+        }
         if (!done) {
-            failed.push_back(file);
+            run.failed.push_back(file);
         }
         prbProgress_.SetValue(index + 1);
         ++index;

@@ -6,6 +6,7 @@
 #include "ui/EventPump.h"
 #include "ui/ProgressBar.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,25 @@ public:
           pump_(pump) {}
 
     // dir is the package directory ending in "\". Three passes: the bitmaps that are not
-    // panel bitmaps, the panel bitmaps, the gauges; then the marker is written (compress) or
-    // deleted (decompress). Answers the files left as they were; empty when all succeeded.
-    std::vector<std::string> CompressPackage(const std::string& dir, bool bCompress);
+    // panel bitmaps, the panel bitmaps, the gauges; compressing passes over files that are
+    // archives already, so it also finishes a partly compressed package. The marker is
+    // written only when every file is compressed and none was before (a marker there keeps
+    // the size recorded before the first compression), and deleted only when every file was
+    // restored. Answers the files left as they were, with the marker when it could not be
+    // written or deleted; nothing when compressing found nothing left to do.
+    std::optional<std::vector<std::string>> CompressPackage(const std::string& dir, bool bCompress);
 
 private:
-    void Pass(const std::string& dir, const char* pattern, bool panelBitmaps, bool bCompress,
-              std::vector<std::string>& failed);
+    struct Run {
+        bool compress;
+        std::vector<std::string> failed;
+        // Files found, and whether a file or the marker was changed.
+        int files = 0;
+        bool changed = false;
+    };
+
+    void Pass(const std::string& dir, const char* pattern, bool panelBitmaps, Run& run);
+    void WriteMarker(const std::string& marker, Run& run);
 
     platform::FileSystem& fileSystem_;
     FileCompression& files_;

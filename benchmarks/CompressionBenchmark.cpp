@@ -215,7 +215,7 @@ public:
     }
 
     std::vector<std::string> Compress(bool compress) {
-        return compression.CompressPackage(kPackage, compress);
+        return compression.CompressPackage(kPackage, compress).value_or(std::vector<std::string>{});
     }
 
     // Every file compressed once through the real path, kept for the restore runs.

@@ -66,7 +66,9 @@ void MainWindow::RunCompressionBatch(bool compress) {
         categories.SetListIndex(i);
         for (int j = 0; j < FilledCount(packages); ++j) {
             packages.SetListIndex(j);
-            if (s_.packages.Package().gPackageCompressed != compress) {
+            // Compressing finishes partly compressed packages too.
+            if (compress ? s_.packages.Package().gPackageCompressible
+                         : ShownPackageNeedsDecompressing()) {
                 gCommand = compress ? kCompressCommand : kDecompressCommand;
                 RunStowholdCommand();
             }

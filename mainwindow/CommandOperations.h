@@ -30,7 +30,7 @@ public:
     // The gauge crosscheck of the installed package, shown modal.
     virtual void ShowInstallStatus() = 0;
     // Compresses or decompresses the package's files: the files that failed, or nothing when
-    // the work could not start at all.
+    // compressing found every file compressed already.
     virtual std::optional<std::vector<std::string>> CompressPackage(const std::string& packageDir,
                                                                     bool compress) = 0;
     // Asks for a ZIP archive and unpacks it into Staging.

@@ -140,6 +140,12 @@ private:
     void ApplyStagingToolbarState();
     void EnableToolbarButton(const std::string& key);
     bool InformationAvailable();
+    // Whether the loaded package has .bmp or .gau files to compress, or compressed files to
+    // restore. The load tests only the first file, so a package that a run left partly done
+    // (its marker is written only when all are compressed, deleted only when all are
+    // restored) offers both.
+    bool ShownPackageNeedsCompressing();
+    bool ShownPackageNeedsDecompressing();
 
     MainWindowServices s_;
     frmStowhold form_;

@@ -255,8 +255,9 @@ void MainWindow::CopyPackageToStaging() {
     }
 }
 
+// Compressing needs a .bmp or .gau file, and finishes a partly compressed package.
 void MainWindow::CompressShownPackage(bool compress) {
-    if (compress && s_.packages.Package().gPackageCompressed) {
+    if (compress && !s_.packages.Package().gPackageCompressible) {
         return;
     }
     const auto failed = operations_->CompressPackage(ShownPackageDir(), compress);

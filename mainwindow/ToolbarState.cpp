@@ -11,10 +11,27 @@ bool MainWindow::InformationAvailable() {
            s_.packages.Queries().FileInPackageList("aircraft.cfg");
 }
 
+bool MainWindow::ShownPackageNeedsCompressing() {
+    const store::PackageState& package = s_.packages.Package();
+    return package.gPackageCompressible &&
+           !(package.gPackageCompressed &&
+             s_.packages.Queries().FileInPackageList("sx_compression.txt"));
+}
+
+bool MainWindow::ShownPackageNeedsDecompressing() {
+    const store::PackageState& package = s_.packages.Package();
+    return package.gPackageCompressible &&
+           (package.gPackageCompressed ||
+            s_.packages.Queries().FileInPackageList("sx_compression.txt"));
+}
+
 // Enables only: the package display's reset disabled the package buttons before.
 void MainWindow::UpdateToolbarButtons() {
-    if (gStowholdMode && s_.packages.Package().gPackageCompressible) {
-        EnableToolbarButton(s_.packages.Package().gPackageCompressed ? "Decompress" : "Compress");
+    if (gStowholdMode && ShownPackageNeedsDecompressing()) {
+        EnableToolbarButton("Decompress");
+    }
+    if (gStowholdMode && ShownPackageNeedsCompressing()) {
+        EnableToolbarButton("Compress");
     }
     const std::string& shown = form_.cboPackageName.Text();
     if (shown.size() >= 2) {

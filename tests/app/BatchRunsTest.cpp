@@ -53,28 +53,32 @@ protected:
     RecordingOperations operations;
 };
 
-TEST_F(BatchRunsTest, CompressAllRunsTheCommandOnEveryUncompressedPackageAndRestoresTheSelection) {
+TEST_F(BatchRunsTest, CompressAllRunsTheCommandOnEveryCompressiblePackageAndRestoresTheSelection) {
+    drive.WriteFile("c:\\stowhold\\Jets\\Alpha\\gauges\\a.gau", "gauge");
+    drive.WriteFile("c:\\stowhold\\Props\\Delta\\texture\\d.bmp", "bitmap");
     StartProgram();
     Show("Bravo");
     Ask(mainwindow::kCompressAllQuestion, MsgAnswer::Yes);
     ExpectDone();
     Main().mnuCompressAll.Click();
 
-    EXPECT_EQ(
-        operations.calls,
-        (Calls{"compress c:\\stowhold\\Jets\\Alpha\\", "compress c:\\stowhold\\Jets\\Bravo\\",
-               "compress c:\\stowhold\\Jets\\Charlie\\", "compress c:\\stowhold\\Props\\Delta\\"}));
+    EXPECT_EQ(operations.calls, (Calls{"compress c:\\stowhold\\Jets\\Alpha\\",
+                                       "compress c:\\stowhold\\Props\\Delta\\"}));
     EXPECT_EQ(Main().cboPackageCategory.Text(), "Jets");
     EXPECT_EQ(Main().cboPackageName.Text(), "Bravo");
     EXPECT_FALSE(session.MainWindow().gBatchRunning);
 }
 
-TEST_F(BatchRunsTest, DecompressAllPassesOverUncompressedPackages) {
+TEST_F(BatchRunsTest, DecompressAllRunsWhereTheLoadOrTheMarkerSaysCompressed) {
+    drive.WriteFile("c:\\stowhold\\Jets\\Alpha\\gauges\\a.gau", "gauge");
+    // A run that could not restore every file kept the marker.
+    drive.WriteFile("c:\\stowhold\\Jets\\Bravo\\gauges\\b.gau", "gauge");
+    drive.WriteFile("c:\\stowhold\\Jets\\Bravo\\SX_Compression.txt", "3 Meg");
     StartProgram();
     Ask(mainwindow::kDecompressAllQuestion, MsgAnswer::Yes);
     ExpectDone();
     Main().mnuDecompressAll.Click();
-    EXPECT_TRUE(operations.calls.empty());
+    EXPECT_EQ(operations.calls, Calls{"decompress c:\\stowhold\\Jets\\Bravo\\"});
 }
 
 TEST_F(BatchRunsTest, NoAfterAStartFromStagingLeavesTheStowholdViewAndNothingElse) {

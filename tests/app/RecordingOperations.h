@@ -18,7 +18,9 @@ public:
     std::function<void(const std::string& dest)> onCopy;
     // "<package>\panel" or "<package>\sound" for each package whose alias users are found.
     std::vector<std::string> referencedNeedles;
-    std::vector<std::string> compressionFailures;
+    // What a compression run answers: the files it left, or nothing when nothing was left to
+    // compress.
+    std::optional<std::vector<std::string>> compressionResult = std::vector<std::string>{};
 
     bool CopyPackage(const std::string& dest) override {
         calls.push_back("copy " + dest);
@@ -45,7 +47,7 @@ public:
     std::optional<std::vector<std::string>> CompressPackage(const std::string& dir,
                                                             bool compress) override {
         calls.push_back((compress ? "compress " : "decompress ") + dir);
-        return compressionFailures;
+        return compressionResult;
     }
     void ProcessZipIntoStaging() override { calls.push_back("zip"); }
     void RemovePanelFiles() override { calls.push_back("remove panel"); }

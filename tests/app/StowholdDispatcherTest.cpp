@@ -175,18 +175,55 @@ TEST_F(StowholdDispatcherTest, CopyToStagingFillsTheNameAndChainsTheRemoval) {
     EXPECT_TRUE(drive.Fs().IsDirectory("c:\\stowhold\\Props\\Base"));
 }
 
-TEST_F(StowholdDispatcherTest, CompressingACompressedPackageDoesNothing) {
-    StartProgram();
-    Show("Base");
-    ExpectPlain(mainwindow::kDone);
-    Run(15);
-    EXPECT_EQ(operations.calls, (Calls{"decompress c:\\stowhold\\Props\\Base\\"}));
-    operations.compressionFailures = {"c:\\stowhold\\props\\base\\texture\\a.bmp"};
-    script.ExpectMessage(std::string(mainwindow::kCompressionFailedFor) +
-                             "\r\nc:\\stowhold\\props\\base\\texture\\a.bmp",
-                         MsgButtons::OK, MsgIcon::Exclamation);
-    Run(14);
+struct CompressionCase {
+    const char* name;
+    const char* package;
+    int code;
+    std::optional<std::vector<std::string>> result;
+    // Nothing when the run calls no compression.
+    const char* call;
+    // Nothing when the run ends silently.
+    const char* message;
+};
+
+void PrintTo(const CompressionCase& c, std::ostream* out) {
+    *out << c.name;
 }
+
+class CompressionCommandTest : public StowholdDispatcherTest,
+                               public ::testing::WithParamInterface<CompressionCase> {};
+
+TEST_P(CompressionCommandTest, RunsOnCompressibleFilesAndReportsWhatWasLeft) {
+    const CompressionCase& c = GetParam();
+    operations.compressionResult = c.result;
+    StartProgram();
+    Show(c.package);
+    if (c.message != nullptr) {
+        script.ExpectMessage(c.message, MsgButtons::OK,
+                             std::string(c.message) == "Done." ? MsgIcon::None
+                                                               : MsgIcon::Exclamation);
+    }
+    Run(c.code);
+    EXPECT_EQ(operations.calls, c.call == nullptr ? Calls{} : Calls{c.call});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, CompressionCommandTest,
+    ::testing::Values(
+        CompressionCase{"NothingCompressible", "Base", 14, std::vector<std::string>{}, nullptr,
+                        nullptr},
+        CompressionCase{"AllCompressedAlready", "My Plane", 14, std::nullopt,
+                        "compress c:\\stowhold\\Props\\My Plane\\", nullptr},
+        CompressionCase{"Compressed", "My Plane", 14, std::vector<std::string>{},
+                        "compress c:\\stowhold\\Props\\My Plane\\", "Done."},
+        CompressionCase{"FilesLeft", "My Plane", 14,
+                        std::vector<std::string>{"c:\\stowhold\\props\\my plane\\gauges\\abc.gau"},
+                        "compress c:\\stowhold\\Props\\My Plane\\",
+                        "These files could not be processed and were left as they were:\r\n"
+                        "c:\\stowhold\\props\\my plane\\gauges\\abc.gau"},
+        CompressionCase{"DecompressAnyway", "Base", 15, std::vector<std::string>{},
+                        "decompress c:\\stowhold\\Props\\Base\\", "Done."}),
+    [](const ::testing::TestParamInfo<CompressionCase>& row) { return row.param.name; });
 
 TEST_F(StowholdDispatcherTest, AliasCheckStopsAfterThePanelWhenTheUserSaysNo) {
     operations.referencedNeedles = {"Base\\panel"};

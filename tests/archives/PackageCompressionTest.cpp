@@ -33,7 +33,7 @@ protected:
         return contents;
     }
     void Load() { packages.LoadPackage(kPackage, false); }
-    std::vector<std::string> Compress(bool compress) {
+    std::optional<std::vector<std::string>> Compress(bool compress) {
         return compression.CompressPackage(kPackage, compress);
     }
     std::string Relative(const std::string& name) const {
@@ -86,17 +86,80 @@ TEST_F(PackageCompressionTest, CompressedAndDecompressedPackageIsByteIdentical) 
     EXPECT_FALSE(packages.Package().gPackageCompressed);
 }
 
-TEST_F(PackageCompressionTest, CompressingAgainChangesNoFileAndRewritesTheMarker) {
+TEST_F(PackageCompressionTest, CompressingAgainChangesNothingAndKeepsTheRecordedSize) {
     Load();
     ASSERT_EQ(Compress(true), std::vector<std::string>{});
     const std::string texture = drive.ReadFile("drive_c/" + Relative("texture/wing.bmp"));
+    // The size a load of the compressed package shows.
     packages.Package().gPackageSizeMb = 1;
 
-    EXPECT_EQ(Compress(true), std::vector<std::string>{});
+    EXPECT_EQ(Compress(true), std::nullopt);
 
     EXPECT_EQ(drive.ReadFile("drive_c/" + Relative("texture/wing.bmp")), texture);
-    EXPECT_TRUE(drive.ReadFile(std::string(kPackage) + "SX_Compression.txt").starts_with("1 Meg"));
+    EXPECT_TRUE(drive.ReadFile(std::string(kPackage) + "SX_Compression.txt").starts_with("3 Meg"));
 }
+
+TEST_F(PackageCompressionTest, APartlyCompressedPackageIsFinishedAndOnlyThenMarked) {
+    Load();
+    // The first file written, the texture, fails once.
+    fs.FailOnCall(testsupport::FaultyOperation::Replace, 1);
+    const std::string texture = platform::LowerCase(std::string(kPackage) + "texture\\wing.bmp");
+    ASSERT_EQ(Compress(true), std::vector<std::string>{texture});
+    EXPECT_FALSE(drive.HostExists(std::string(kPackage) + "SX_Compression.txt"));
+    const std::string gauge = drive.ReadFile("drive_c/" + Relative("gauges/Lear_Gps.gau"));
+
+    // The load meets the compressed gauge first.
+    Load();
+    ASSERT_TRUE(packages.Package().gPackageCompressed);
+    EXPECT_EQ(Compress(true), std::vector<std::string>{});
+
+    EXPECT_TRUE(IsOneMemberArchive("texture/wing.bmp"));
+    EXPECT_EQ(drive.ReadFile("drive_c/" + Relative("gauges/Lear_Gps.gau")), gauge);
+    EXPECT_TRUE(drive.HostExists(std::string(kPackage) + "SX_Compression.txt"));
+}
+
+struct MarkerFault {
+    const char* name;
+    bool compress;
+    testsupport::FaultyOperation operation;
+    // Shown by the run besides naming the marker among the files it left.
+    const char* message;
+};
+
+void PrintTo(const MarkerFault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
+class MarkerFaultTest : public PackageCompressionTest,
+                        public ::testing::WithParamInterface<MarkerFault> {};
+
+TEST_P(MarkerFaultTest, AMarkerThatCannotBeWrittenOrDeletedIsNamed) {
+    const MarkerFault& fault = GetParam();
+    Load();
+    if (!fault.compress) {
+        ASSERT_EQ(Compress(true), std::vector<std::string>{});
+    }
+    const std::string marker = std::string(kPackage) + "SX_Compression.txt";
+    fs.FailOn(fault.operation, marker);
+    if (*fault.message != '\0') {
+        script.ExpectMessage(fault.message, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+    }
+
+    EXPECT_EQ(Compress(fault.compress), std::vector<std::string>{marker});
+
+    script.VerifyDone();
+    EXPECT_EQ(drive.HostExists(marker), !fault.compress);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, MarkerFaultTest,
+    ::testing::Values(MarkerFault{"Compress", true, testsupport::FaultyOperation::Replace, ""},
+                      MarkerFault{"Decompress", false, testsupport::FaultyOperation::Delete,
+                                  "There was a problem removing file c:\\stowhold\\Aircraft - "
+                                  "Light Jets\\Lear\\SX_Compression.txt - It may be set to "
+                                  "READ-ONLY mode (i.e. it is on a CD) or it may still be in use.  "
+                                  "Check the file properties."}),
+    [](const ::testing::TestParamInfo<MarkerFault>& row) { return row.param.name; });
 
 TEST_F(PackageCompressionTest, ProgressRunsOverEachPass) {
     Load();
@@ -124,7 +187,8 @@ TEST_F(PackageCompressionTest, BrokenArchiveIsReportedAndNamedAndTheRunGoesOn) {
     EXPECT_EQ(drive.ReadFile(path), broken);
     EXPECT_EQ(drive.ReadFile("drive_c/" + Relative("panel/Lear_Panel.bmp")),
               originals.at(Relative("panel/Lear_Panel.bmp")));
-    EXPECT_FALSE(drive.HostExists(std::string(kPackage) + "SX_Compression.txt"));
+    // Not every file was restored: the package still counts as compressed.
+    EXPECT_TRUE(drive.HostExists(std::string(kPackage) + "SX_Compression.txt"));
 }
 
 TEST_F(PackageCompressionTest, FileThatCannotBeReplacedIsNamed) {
@@ -138,17 +202,17 @@ TEST_F(PackageCompressionTest, FileThatCannotBeReplacedIsNamed) {
     EXPECT_TRUE(IsOneMemberArchive("texture/wing.bmp"));
 }
 
-TEST_F(PackageCompressionTest, PackageWithoutBitmapsOrGaugesGetsOnlyTheMarker) {
+TEST_F(PackageCompressionTest, PackageWithoutBitmapsOrGaugesIsLeftAlone) {
     const std::string other = "c:\\stowhold\\Aircraft - Light Jets\\Glider\\";
     drive.WriteFile(other + "aircraft.cfg", "[fltsim.0]\r\n");
     drive.WriteFile(other + "model\\glider.mdl", "model");
     packages.LoadPackage(other, false);
 
-    EXPECT_EQ(compression.CompressPackage(other, true), std::vector<std::string>{});
+    EXPECT_EQ(compression.CompressPackage(other, true), std::nullopt);
 
     EXPECT_EQ(drive.ReadFile(other + "aircraft.cfg"), "[fltsim.0]\r\n");
     EXPECT_EQ(drive.ReadFile(other + "model\\glider.mdl"), "model");
-    EXPECT_TRUE(drive.HostExists(other + "SX_Compression.txt"));
+    EXPECT_FALSE(drive.HostExists(other + "SX_Compression.txt"));
 }
 
 } // namespace
