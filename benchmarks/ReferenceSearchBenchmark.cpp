@@ -43,13 +43,6 @@ public:
     void EndProgram() override { throw std::logic_error("the program ended"); }
 };
 
-class NoList : public transfers::ReferenceReport {
-public:
-    void ShowReferenceList(const std::string&, const std::vector<std::string>&) override {
-        throw std::logic_error("a gauge search lists nothing");
-    }
-};
-
 class MainForm : public ui::Form {
 public:
     MainForm() : Form("frmStowhold", ui::BorderStyle::Sizable, {9000, 6000}) {}
@@ -116,7 +109,7 @@ struct Simulator {
         {drive.Fs(), prompter, mainWindow, display, compressionTest, pictureTest, reduction}};
     MainForm mainForm;
     testsupport::NothingToRestore restore;
-    NoList report;
+    testsupport::NoReferenceList report;
     transfers::PackageTransfers transfers{
         {drive.Fs(), prompter, packages, mainForm.prbProgress, restore, report}};
 };

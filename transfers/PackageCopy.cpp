@@ -2,6 +2,7 @@
 
 #include "platform/Case.h"
 #include "platform/FileError.h"
+#include "platform/WriteBatch.h"
 #include "store/PathHelpers.h"
 #include "transfers/GaugeNames.h"
 #include "transfers/TransferTexts.h"
@@ -100,6 +101,7 @@ bool PackageCopy::CopyPackage(std::string& dest) {
     ui::ProgressBar& bar = s_.prbProgress;
     bar.SetVisible(true);
     bar.SetRange(0, 9);
+    platform::WriteBatch batch(fs);
     for (int kind = 0; kind < store::kComponentKindCount; ++kind) {
         if (!CopyKind(kind, target)) {
             bar.SetVisible(false);
@@ -109,6 +111,14 @@ bool PackageCopy::CopyPackage(std::string& dest) {
         bar.SetValue(kind);
     }
     bar.SetVisible(false);
+    try {
+        batch.End();
+    } catch (const platform::FileError&) {
+        s_.prompter.MsgBox(PackageFlushProblemMessage(dest), ui::MsgButtons::OK,
+                           ui::MsgIcon::Exclamation);
+        RemovePartlyCopiedPackage(dest);
+        return false;
+    }
 
     if (base != Base::Collection) {
         gauges_.InstallOrRemovePackageGauges(baseDir, kInstallGauges);

@@ -20,6 +20,12 @@ std::string PackageFileCopyProblemMessage(const std::string& from, const std::st
     return SharedFileCopyProblemMessage(from, to) + kPackageNotCopied;
 }
 
+std::string PackageFlushProblemMessage(const std::string& dir) {
+    return "There was a problem writing the files of " + dir +
+           " to the target media.  It may be full or set to READ ONLY mode (i.e. CD ROM)." +
+           kPackageNotCopied;
+}
+
 std::string PackageDirectoryProblemMessage(const std::string& dir) {
     return "There was a problem creating directory " + dir +
            ".  The target media may be full or set to READ ONLY mode (i.e. CD ROM)." +

@@ -18,6 +18,8 @@ std::string SharedFileCopyProblemMessage(const std::string& from, const std::str
 // A file or directory of the new package that could not be made; the package was removed.
 std::string PackageFileCopyProblemMessage(const std::string& from, const std::string& to);
 std::string PackageDirectoryProblemMessage(const std::string& dir);
+// The package's files were copied but could not be made durable on the target media.
+std::string PackageFlushProblemMessage(const std::string& dir);
 
 // Gauges kept because not every installed panel could be checked for them; names the shared
 // gauges directory (with its trailing "\").

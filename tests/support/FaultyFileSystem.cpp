@@ -138,4 +138,9 @@ void FaultyFileSystem::ReplaceFile(const std::string& path, const std::string& b
     inner_.ReplaceFile(path, bytes);
 }
 
+void FaultyFileSystem::EndWriteBatch() {
+    inner_.EndWriteBatch();
+    Check(FaultyOperation::Flush, "");
+}
+
 } // namespace testsupport

@@ -21,6 +21,7 @@ enum class FaultyOperation {
     SetModifiedTime,
     Read,    // ReadFile and ReadLines
     Replace, // ReplaceFile: every write of a file
+    Flush,   // EndWriteBatch: the batch ends underneath, then the flush is made to fail
 };
 
 // A file system that passes every call to another one, except the calls chosen to fail:
@@ -78,6 +79,8 @@ public:
     std::string ReadFile(const std::string& path) override;
     std::vector<platform::LineRecord> ReadLines(const std::string& path) override;
     void ReplaceFile(const std::string& path, const std::string& bytes) override;
+    void BeginWriteBatch() override { inner_.BeginWriteBatch(); }
+    void EndWriteBatch() override;
     std::string HostPath(const std::string& path) override { return inner_.HostPath(path); }
     void SetWorkDirectories(const std::vector<std::string>& dirs) override {
         inner_.SetWorkDirectories(dirs);

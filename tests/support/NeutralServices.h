@@ -6,11 +6,13 @@
 #include "store/PackageDisplay.h"
 #include "store/PictureTest.h"
 #include "transfers/CompressedFileRestore.h"
+#include "transfers/ReferenceReport.h"
 #include "ui/Prompter.h"
 
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -46,6 +48,14 @@ public:
 class NothingToRestore : public transfers::CompressedFileRestore {
 public:
     void Restore(const std::string&) override {}
+};
+
+// For searches that must not list anything: a list shown fails.
+class NoReferenceList : public transfers::ReferenceReport {
+public:
+    void ShowReferenceList(const std::string& caption, const std::vector<std::string>&) override {
+        throw std::logic_error("unexpected reference list: " + caption);
+    }
 };
 
 // Shows nothing of the loaded package.

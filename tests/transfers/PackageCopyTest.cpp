@@ -144,6 +144,19 @@ TEST_F(PackageCopyTest, AFileOfThePackageThatCannotBeCopiedLeavesNoTargetBehind)
     EXPECT_FALSE(mainForm.prbProgress.Visible());
 }
 
+TEST_F(PackageCopyTest, FilesThatCannotBeMadeDurableLeaveNoTargetBehind) {
+    StoreMyPlane();
+    fs.FailOnCall(testsupport::FaultyOperation::Flush, 1, platform::kDiskFull);
+    prompter.ExpectMessage(
+        "There was a problem writing the files of c:\\msfs\\aircraft\\My_Plane\\ to the "
+        "target media.  It may be full or set to READ ONLY mode (i.e. CD ROM).  The package "
+        "has not been copied.",
+        ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+    std::string dest = "c:\\msfs\\aircraft\\My Plane";
+    EXPECT_FALSE(transfers.CopyPackage(dest));
+    EXPECT_EQ(HostTree("c:\\msfs\\aircraft\\"), std::vector<std::string>{});
+}
+
 TEST_F(PackageCopyTest, AFileThatCannotBeSharedIsNamedAndThePackageStays) {
     StoreMyPlane();
     fs.FailOn(testsupport::FaultyOperation::Copy, "c:\\msfs\\modules\\mymod.dll");
