@@ -3,6 +3,7 @@
 #include "platform/Case.h"
 #include "platform/Encoding.h"
 #include "platform/FileError.h"
+#include "platform/WriteBatch.h"
 #include "store/PathHelpers.h"
 
 namespace transfers {
@@ -94,6 +95,7 @@ bool MSFSImport::CopyFolderToStaging(const std::string& folder) {
     const std::string source = s_.packages.GetLocations().gMSFSDir + "aircraft\\" + folder + "\\";
     const std::string lowerSource = platform::LowerCase(source);
     const std::string& staging = s_.packages.GetLocations().gStagingDir;
+    platform::WriteBatch batch(s_.fileSystem);
     for (const store::ListedFile& file : s_.packages.Walks().ListPackageFiles(source)) {
         const std::string relative = file.lowerPath.substr(lowerSource.size());
         for (std::size_t slash = relative.find('\\'); slash != std::string::npos;
@@ -108,6 +110,12 @@ bool MSFSImport::CopyFolderToStaging(const std::string& folder) {
             ShowCopyError(error.Number());
             return false;
         }
+    }
+    try {
+        batch.End();
+    } catch (const platform::FileError& error) {
+        ShowCopyError(error.Number());
+        return false;
     }
     return true;
 }

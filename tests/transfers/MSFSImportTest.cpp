@@ -152,6 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "c:\\staging\\SX_MSFSImportName.txt",
                     platform::kPathNotFound,
                     "An error has occurred while copying files to Staging directory.  Error 76",
+                    {"aircraft.cfg", "panel\\", "panel\\panel.cfg"}},
+        ImportFault{"Flush",
+                    FaultyOperation::Flush,
+                    "",
+                    platform::kDiskFull,
+                    "An error has occurred while copying files to Staging directory.  Error 61",
                     {"aircraft.cfg", "panel\\", "panel\\panel.cfg"}}),
     [](const ::testing::TestParamInfo<ImportFault>& row) { return row.param.name; });
 
