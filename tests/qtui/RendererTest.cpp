@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -165,6 +166,38 @@ TEST_F(RendererTest, AccessKeyClicksItsButton) {
 TEST_F(RendererTest, TypingReachesTheModel) {
     QTest::keyClicks(WidgetOf(form.txtName), "Cessna");
     EXPECT_TRUE(Eventually([&] { return form.txtName.Text() == "Cessna"; }));
+}
+
+TEST_F(RendererTest, TypingStopsAtTheLimitWhileTheProgramsTextStaysWhole) {
+    ui::TextBox callSign{form, "txtCallSign", {120, 2500, 1455, 315}};
+    callSign.SetMaxLength(5);
+    ui::TextBox notes{form, "txtNotes", {1800, 2500, 3735, 1755}};
+    notes.SetMultiLine(true);
+    notes.SetScrollBars(ui::ScrollBars::Vertical);
+    forms.Unload(form);
+    forms.ShowModeless(form);
+
+    auto* line = static_cast<QLineEdit*>(WidgetOf(callSign));
+    QTest::keyClicks(line, "N12345678");
+    EXPECT_TRUE(Eventually([&] { return callSign.Text() == "N1234"; }));
+    EXPECT_EQ(line->text(), "N1234");
+
+    callSign.SetText("LONGCALLSIGN");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(line->text(), "LONGCALLSIGN");
+    QTest::keyClick(line, Qt::Key_Backspace);
+    EXPECT_TRUE(Eventually([&] { return callSign.Text() == "LONGCALLSIG"; }));
+    QTest::keyClick(line, Qt::Key_X);
+    QTest::qWait(50);
+    EXPECT_EQ(callSign.Text(), "LONGCALLSIG");
+    EXPECT_EQ(line->text(), "LONGCALLSIG");
+
+    auto* multi = static_cast<QPlainTextEdit*>(WidgetOf(notes));
+    EXPECT_EQ(multi->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    notes.SetText("one\r\ntwo\rthree");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(multi->toPlainText(), "one\ntwo\nthree") << "each line break shows as one";
+    EXPECT_EQ(notes.Text(), "one\r\ntwo\rthree");
 }
 
 TEST_F(RendererTest, BusyPumpRefusesClicksAndClosing) {
