@@ -16,13 +16,16 @@ QFont ToQFont(const ui::FontSpec& spec) {
     const QString name = QString::fromStdString(spec.name);
     QFont font;
     bool bold = spec.bold;
+    // Liberation Sans has nearly the metrics of MS Sans Serif, so captions fit the boxes the
+    // forms give them; DejaVu Sans is wider.
+    const QString standIn = Installed("Liberation Sans") ? "Liberation Sans" : "DejaVu Sans";
     if (Installed(name)) {
         font.setFamily(name);
     } else if (name.compare("Impact", Qt::CaseInsensitive) == 0) {
-        font.setFamily("DejaVu Sans");
+        font.setFamily(standIn);
         bold = true;
     } else {
-        font.setFamily("DejaVu Sans");
+        font.setFamily(standIn);
     }
     font.setPointSizeF(spec.points);
     font.setBold(bold);

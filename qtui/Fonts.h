@@ -8,7 +8,8 @@
 namespace qtui {
 
 // The face that stands in for a font name the host lacks: the name itself when installed;
-// "Impact" a heavy face (Impact, else DejaVu Sans Bold); every other name DejaVu Sans.
+// "Impact" a heavy face (Impact, else the stand-in in bold); every other name the stand-in,
+// Liberation Sans (else DejaVu Sans).
 QFont ToQFont(const ui::FontSpec& font);
 
 // A caption without its access-key marks: "&File" -> "File", "&&" -> "&".

@@ -8,10 +8,19 @@
 
 namespace qtui {
 
+namespace {
+
+constexpr int kIconTwips = 240;
+
+} // namespace
+
 ToolbarView::ToolbarView(FormWidget& owner, ui::Toolbar& toolbar, QWidget* parent)
     : ControlView(owner, toolbar), toolbar_(toolbar), widget_(new QToolBar(parent)) {
     widget_->setMovable(false);
     widget_->setFloatable(false);
+    // Buttons as small as the classic image list's, so a view's buttons fit the design width.
+    const int icon = owner.Px(kIconTwips);
+    widget_->setIconSize(QSize(icon, icon));
 }
 
 QWidget* ToolbarView::Widget() const {
@@ -52,6 +61,9 @@ void ToolbarView::SyncOwn(ui::Change what) {
     for (int number = 1; number <= toolbar_.ButtonCount(); ++number) {
         const ui::ToolbarButton& button = toolbar_.Button(number);
         QAction* action = actions_[number - 1];
+        // The text shows where the button does not fit (the overflow menu).
+        const std::string& shown = button.toolTip.empty() ? button.key : button.toolTip;
+        action->setText(QString::fromStdString(shown));
         action->setToolTip(QString::fromStdString(button.toolTip));
         action->setEnabled(button.enabled);
         action->setVisible(button.visible);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -77,6 +78,37 @@ TEST_F(LoadedPackageRenderTest, TabsListsLabelsPictureAndSizeAreDrawn) {
     EXPECT_FALSE(picture->pixmap().isNull()) << "the placeholder picture is drawn";
     EXPECT_EQ(picture->toolTip().toStdString(), "No images currently available for viewing.");
 
+    EXPECT_THROW(main.mnuExit.Click(), ui::ProgramEnded);
+}
+
+// At the design width every button of the view stands left of the progress bar, none in an
+// overflow menu.
+TEST_F(LoadedPackageRenderTest, ToolbarButtonsOfTheViewFitLeftOfTheProgressBar) {
+    session.Start();
+    session.Splash().Timer1.Tick();
+    mainwindow::frmStowhold& main = session.MainWindow().Form();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(forms.ViewOf(main)));
+    QCoreApplication::processEvents();
+    auto* toolbar = qobject_cast<QToolBar*>(WidgetOf(main.Toolbar1));
+    ASSERT_NE(toolbar, nullptr);
+    const int progressLeft = WidgetOf(main.prbProgress)->x();
+    int shown = 0;
+    for (QAction* action : toolbar->actions()) {
+        if (!action->isVisible() || action->isSeparator()) {
+            continue;
+        }
+        ++shown;
+        QWidget* button = toolbar->widgetForAction(action);
+        ASSERT_NE(button, nullptr) << action->toolTip().toStdString();
+        EXPECT_TRUE(button->isVisible()) << action->toolTip().toStdString() << " overflows";
+        EXPECT_LE(
+            button->mapTo(WidgetOf(main.Toolbar1)->parentWidget(), QPoint(button->width(), 0)).x(),
+            progressLeft)
+            << action->toolTip().toStdString();
+        EXPECT_FALSE(action->text().isEmpty());
+        EXPECT_EQ(action->text(), action->toolTip()) << "an overflow entry shows the tool tip";
+    }
+    EXPECT_EQ(shown, 15);
     EXPECT_THROW(main.mnuExit.Click(), ui::ProgramEnded);
 }
 
