@@ -33,6 +33,16 @@ protected:
                         "ALTFIRSTPACKAGE0=Cub\r\nLOCATIONLAST=0\r\n");
     }
 
+    // Starts up as the program does: the splash, then its timer shows the main window.
+    mainwindow::frmStowhold& StartUp() {
+        session.Start();
+        session.Splash().Timer1.Tick();
+        mainwindow::frmStowhold& main = session.MainWindow().Form();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(forms.ViewOf(main)));
+        QCoreApplication::processEvents();
+        return main;
+    }
+
     QWidget* WidgetOf(const ui::Control& control) {
         return forms.ViewOf(session.MainWindow().Form())->WidgetOf(control);
     }
@@ -48,11 +58,7 @@ protected:
 };
 
 TEST_F(LoadedPackageRenderTest, TabsListsLabelsPictureAndSizeAreDrawn) {
-    session.Start();
-    session.Splash().Timer1.Tick();
-    mainwindow::frmStowhold& main = session.MainWindow().Form();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(forms.ViewOf(main)));
-    QCoreApplication::processEvents();
+    mainwindow::frmStowhold& main = StartUp();
 
     const auto tabButtons = WidgetOf(main.tabComponents)->findChildren<QToolButton*>();
     ASSERT_EQ(tabButtons.size(), 10);
@@ -84,11 +90,7 @@ TEST_F(LoadedPackageRenderTest, TabsListsLabelsPictureAndSizeAreDrawn) {
 // At the design width every button of the view stands left of the progress bar, none in an
 // overflow menu.
 TEST_F(LoadedPackageRenderTest, ToolbarButtonsOfTheViewFitLeftOfTheProgressBar) {
-    session.Start();
-    session.Splash().Timer1.Tick();
-    mainwindow::frmStowhold& main = session.MainWindow().Form();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(forms.ViewOf(main)));
-    QCoreApplication::processEvents();
+    mainwindow::frmStowhold& main = StartUp();
     auto* toolbar = qobject_cast<QToolBar*>(WidgetOf(main.Toolbar1));
     ASSERT_NE(toolbar, nullptr);
     const int progressLeft = WidgetOf(main.prbProgress)->x();
@@ -115,11 +117,8 @@ TEST_F(LoadedPackageRenderTest, ToolbarButtonsOfTheViewFitLeftOfTheProgressBar) 
 // The aircraft name lies over the second row of tabs and above the list: its text is what
 // the window shows there, and the tabs around it still take clicks.
 TEST_F(LoadedPackageRenderTest, AircraftNameShowsOverTheTabRowsAndTheTabsStillTakeClicks) {
-    session.Start();
-    session.Splash().Timer1.Tick();
-    mainwindow::frmStowhold& main = session.MainWindow().Form();
+    mainwindow::frmStowhold& main = StartUp();
     QWidget* window = forms.ViewOf(main);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     main.tabComponents.SetTab(1);
     QCoreApplication::processEvents();
 
