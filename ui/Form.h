@@ -142,6 +142,9 @@ private:
     bool designSaved_ = false;
     bool loaded_ = false;
     bool unloading_ = false;
+    // Form_Load is running; a Show meanwhile waits for it to end.
+    bool loading_ = false;
+    bool showAfterLoad_ = false;
     bool visible_ = false;
     bool modal_ = false;
     bool shownOnce_ = false;

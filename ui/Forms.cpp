@@ -3,9 +3,15 @@
 #include "ui/ControlError.h"
 #include "ui/ProgramEnded.h"
 
+#include <utility>
+
 namespace ui {
 
 void Forms::Load(Form& form) {
+    LoadForm(form, false);
+}
+
+void Forms::LoadForm(Form& form, bool forShow) {
     if (form.loaded_) {
         return;
     }
@@ -16,7 +22,18 @@ void Forms::Load(Form& form) {
     Loaded(form);
     form.PrepareLoad(MeasureFrame(form));
     form.Changed(Change::Geometry);
-    form.Form_Load();
+    form.loading_ = true;
+    try {
+        form.Form_Load();
+    } catch (...) {
+        form.loading_ = false;
+        form.showAfterLoad_ = false;
+        throw;
+    }
+    form.loading_ = false;
+    if (std::exchange(form.showAfterLoad_, false) && !forShow && form.loaded_) {
+        Show(form, false);
+    }
 }
 
 void Forms::ShowModal(Form& form) {
@@ -31,11 +48,15 @@ void Forms::Show(Form& form, bool modal) {
     if (ending_) {
         throw ProgramEnded{};
     }
+    if (form.loading_) {
+        form.showAfterLoad_ = true;
+        return;
+    }
     if (modal && form.visible_) {
         throw ControlError(ControlError::kFormAlreadyShown,
                            "Form already displayed; can't show modally");
     }
-    Load(form);
+    LoadForm(form, true);
     if (!form.loaded_) {
         return;
     }

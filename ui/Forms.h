@@ -12,9 +12,10 @@ namespace ui {
 // script) supplies the hooks below; the sequence of events is the same for both.
 //
 // Load runs Form_Load once until the form is unloaded. ShowModal loads and shows the form and
-// returns once it is hidden or unloaded; ShowModeless returns at once. Unload runs
-// Form_QueryUnload and Form_Unload (either may cancel) and brings the form's controls back to
-// their design state.
+// returns once it is hidden or unloaded; ShowModeless returns at once. A form shown while its
+// own Form_Load runs (from a timer tick during the Load's dialogs) appears when that Load ends.
+// Unload runs Form_QueryUnload and Form_Unload (either may cancel) and brings the form's controls
+// back to their design state.
 //
 // EndProgram runs the program's unloads (the hook) and throws ProgramEnded, which unwinds to
 // the toolkit's entry into our code. From then on ShowModal throws ProgramEnded at once and no
@@ -78,6 +79,7 @@ protected:
 
 private:
     void Show(Form& form, bool modal);
+    void LoadForm(Form& form, bool forShow);
     void FinishUnload(Form& form);
 
     EventPump& pump_;

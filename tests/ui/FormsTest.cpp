@@ -30,6 +30,35 @@ TEST_F(FormsTest, LoadRunsOnceAndMakesTheOuterSizeTheClientAreaPlusTheFrame) {
     EXPECT_EQ(form.ScaleHeight(), 4000);
 }
 
+// A timer tick during a Load's dialogs shows the form again; it appears only once its Load has
+// ended, however the Load was started.
+TEST_F(FormsTest, FormShownWhileItsLoadRunsAppearsWhenTheLoadHasEnded) {
+    class frmShowsItselfInLoad : public frmSample {
+    public:
+        explicit frmShowsItselfInLoad(ui::Forms& forms) : forms_(forms) {}
+        void Form_Load() override {
+            forms_.ShowModeless(*this);
+            visibleInLoad = Visible();
+        }
+        bool visibleInLoad = true;
+
+    private:
+        ui::Forms& forms_;
+    };
+    for (const bool byShow : {true, false}) {
+        SCOPED_TRACE(byShow ? "shown" : "loaded");
+        frmShowsItselfInLoad loading(forms);
+        if (byShow) {
+            forms.ShowModeless(loading);
+        } else {
+            forms.Load(loading);
+        }
+        EXPECT_FALSE(loading.visibleInLoad);
+        EXPECT_TRUE(loading.Visible());
+        forms.Unload(loading);
+    }
+}
+
 TEST_F(FormsTest, LateFrameMeasureKeepsTheDesignClientAreaUntilTheSizeWasSet) {
     forms.Load(form);
     forms.FrameMeasured(form, {60, 450});
