@@ -1,5 +1,6 @@
-// Loading a stored package of 5,000 files in 60 directories, against one recursive listing
-// of the same tree that reads every file's size, both through the host file system.
+// Loading a stored package of 5,000 and of 80,000 files in 60 directories, with the listing
+// cache warm and cold (a new file system object, as in a fresh process), against the plain
+// recursive walk of the same tree that reads every file's size (readdir and fstatat).
 
 #include "platform/DriveMap.h"
 #include "platform/FileError.h"
@@ -10,13 +11,17 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace {
 
-constexpr int kFiles = 5000;
 constexpr const char* kPackageDir = "c:\\stowhold\\jets\\generated\\";
 
 class QuietDisplay : public store::PackageDisplay {
@@ -49,7 +54,7 @@ public:
 // own (12 component folders with 4 sub-folders each).
 class GeneratedPackage {
 public:
-    GeneratedPackage() {
+    explicit GeneratedPackage(int fileCount) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "stowhold-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
@@ -73,7 +78,7 @@ public:
         const char* extensions[] = {"bmp", "BMP", "txt", "wav", "gau", "mdl", "Air", "jpg",
                                     "r8",  "dll", "xyz", "htm", "cab", "gif", "dat", "xaf"};
         std::string panelCfg = "[Window00]\r\n";
-        for (int i = 0; i < kFiles - 3; ++i) {
+        for (int i = 0; i < fileCount - 3; ++i) {
             const std::string name =
                 "File_" + std::to_string(i) + "." + extensions[i % std::size(extensions)];
             if (i % 32 == 0) {
@@ -91,7 +96,10 @@ public:
         std::filesystem::remove_all(root_, error);
     }
 
-    platform::FileSystem& Fs() { return fileSystem_; }
+    const platform::DriveMap& Drives() const { return drives_; }
+    std::string HostPackageDir() const {
+        return (root_ / "Stowhold" / "Jets" / "Generated").string();
+    }
 
 private:
     static void Write(const std::filesystem::path& path, const std::string& bytes) {
@@ -100,78 +108,109 @@ private:
 
     std::filesystem::path root_;
     platform::DriveMap drives_;
-    platform::HostFileSystem fileSystem_{drives_};
 };
 
-GeneratedPackage& Package() {
-    static GeneratedPackage package;
-    return package;
+GeneratedPackage& Package(int fileCount) {
+    static std::map<int, std::unique_ptr<GeneratedPackage>> packages;
+    auto& package = packages[fileCount];
+    if (!package) {
+        package = std::make_unique<GeneratedPackage>(fileCount);
+    }
+    return *package;
 }
 
-// Every file below dir with its size, as a plain recursive listing takes it.
-std::uint64_t ListWithSizes(platform::FileSystem& fs, const std::string& dir, int& files) {
+// Every file below the host directory with its size, as a plain recursive walk takes it.
+std::uint64_t PlainWalk(const std::string& dir, int& files) {
     std::uint64_t bytes = 0;
-    for (const platform::DirEntry& entry : fs.ListDirectory(dir)) {
-        if (entry.isDirectory) {
-            bytes += ListWithSizes(fs, dir + entry.name + "\\", files);
+    DIR* handle = opendir(dir.c_str());
+    if (handle == nullptr) {
+        return 0;
+    }
+    while (const dirent* entry = readdir(handle)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") {
+            continue;
+        }
+        struct stat status {};
+        if (fstatat(dirfd(handle), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            continue;
+        }
+        if (S_ISDIR(status.st_mode)) {
+            bytes += PlainWalk(dir + "/" + entry->d_name, files);
         } else {
-            bytes += fs.FileLength(dir + entry.name);
+            bytes += static_cast<std::uint64_t>(status.st_size);
             ++files;
         }
     }
+    closedir(handle);
     return bytes;
 }
 
-double SecondsOfOneListing() {
+double SecondsOfPlainWalk(int fileCount) {
     double best = 1e9;
     for (int run = 0; run < 5; ++run) {
         int files = 0;
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(ListWithSizes(Package().Fs(), kPackageDir, files));
+        benchmark::DoNotOptimize(PlainWalk(Package(fileCount).HostPackageDir(), files));
         best = std::min(
             best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
 }
 
-void BM_RecursiveListingWithSizes(benchmark::State& state) {
+void BM_PlainWalkWithSizes(benchmark::State& state) {
+    const int fileCount = static_cast<int>(state.range(0));
+    const std::string dir = Package(fileCount).HostPackageDir();
     int files = 0;
     for (auto _ : state) {
         files = 0;
-        benchmark::DoNotOptimize(ListWithSizes(Package().Fs(), kPackageDir, files));
+        benchmark::DoNotOptimize(PlainWalk(dir, files));
     }
     state.counters["files"] = files;
 }
 
+// range(0): the package's files; range(1): 1 for a cold listing cache at every load.
 void BM_LoadPackageStowholdView(benchmark::State& state) {
+    const int fileCount = static_cast<int>(state.range(0));
+    const bool cold = state.range(1) != 0;
+    GeneratedPackage& package = Package(fileCount);
+    auto fileSystem = std::make_unique<platform::HostFileSystem>(package.Drives());
     QuietDisplay display;
     testsupport::RefusingPrompter prompter;
     StowholdView mainWindow;
     testsupport::NothingCompressed compression;
     testsupport::EveryPictureAccepted pictures;
     testsupport::NoConfigReduction reduction;
-    store::PackageStore packageStore(
-        {Package().Fs(), prompter, mainWindow, display, compression, pictures, reduction});
-    packageStore.GetLocations().gStagingDir = "c:\\staging\\";
-    packageStore.GetLocations().gStowholdDir = "c:\\stowhold\\";
-
     double seconds = 0;
+    std::size_t loaded = 0;
     for (auto _ : state) {
+        if (cold) {
+            fileSystem = std::make_unique<platform::HostFileSystem>(package.Drives());
+        }
+        store::PackageStore packageStore(
+            {*fileSystem, prompter, mainWindow, display, compression, pictures, reduction});
+        packageStore.GetLocations().gStagingDir = "c:\\staging\\";
+        packageStore.GetLocations().gStowholdDir = "c:\\stowhold\\";
+        packageStore.State().gMaxFiles = fileCount;
         const auto start = std::chrono::steady_clock::now();
         packageStore.LoadPackage(kPackageDir, false);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        loaded = packageStore.State().packageFileList.gPackageFiles.Filled().size();
     }
     const double perLoad = seconds / static_cast<double>(state.iterations());
-    const double listing = SecondsOfOneListing();
-    state.counters["files"] =
-        static_cast<double>(packageStore.State().packageFileList.gPackageFiles.Filled().size());
+    const double listing = SecondsOfPlainWalk(fileCount);
+    state.counters["files"] = static_cast<double>(loaded);
     state.counters["load_ms"] = perLoad * 1e3;
-    state.counters["listing_ms"] = listing * 1e3;
-    state.counters["load_per_listing"] = perLoad / listing;
+    state.counters["plain_walk_ms"] = listing * 1e3;
+    state.counters["load_per_plain_walk"] = perLoad / listing;
+    state.counters["load_us_per_file"] = perLoad / static_cast<double>(fileCount) * 1e6;
 }
 
 } // namespace
 
-BENCHMARK(BM_RecursiveListingWithSizes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadPackageStowholdView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWalkWithSizes)->Arg(5000)->Arg(80000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPackageStowholdView)
+    ->ArgsProduct({{5000, 80000}, {0, 1}})
+    ->ArgNames({"files", "cold"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
