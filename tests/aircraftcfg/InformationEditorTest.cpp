@@ -409,6 +409,15 @@ TEST_F(InformationEditorTest, AReadOnlyFileIsReportedByNameAndStaysAsItWas) {
     EXPECT_EQ(drive.ReadFile(kCfg), cfg);
 }
 
+// The package load read an aircraft.cfg that is gone when the editor opens.
+TEST_F(InformationEditorTest, AnUnreadableFileIsReportedAndTheEditorStaysClosed) {
+    drive.Fs().DeleteFile(kCfg);
+    ExpectWarning("The file c:\\stowhold\\Props\\Cub\\aircraft.cfg could not be read (No such file "
+                  "or directory).");
+    Main().mnuInformation.Click();
+    EXPECT_FALSE(session.InformationWindow().IsLoaded());
+}
+
 TEST_F(InformationEditorTest, AMissingListFileIsReportedOnceAndLeavesItsBoxesEmpty) {
     drive.Fs().DeleteFile("c:\\app\\ATC_Types.txt");
     ExpectWarning("You're missing the ATC_Types.txt file in the Stowhold Manager directory.");
