@@ -326,7 +326,8 @@ void FormWidget::FormDestroyed() {
 }
 
 bool FormWidget::Deliver(ui::Forms::Source source, const std::function<void()>& handler) {
-    if (dead_ || form_.View() != this) {
+    // A dismissed window's form may be gone already: its queued events are dropped unread.
+    if (dead_ || closingByModel_ || form_.View() != this) {
         return false;
     }
     const QWidget* modal = QApplication::activeModalWidget();
@@ -347,7 +348,8 @@ void FormWidget::Post(ui::Forms::Source source, std::function<void()> handler,
     QMetaObject::invokeMethod(
         this,
         [this, source, handler = std::move(handler), refused = std::move(refused)] {
-            if (!Deliver(source, handler) && refused && !dead_ && form_.View() == this) {
+            if (!Deliver(source, handler) && refused && !dead_ && !closingByModel_ &&
+                form_.View() == this) {
                 refused();
             }
         },
@@ -447,7 +449,7 @@ void FormWidget::closeEvent(QCloseEvent* event) {
 
 void FormWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (dead_ || applying_) {
+    if (dead_ || closingByModel_ || applying_) {
         return;
     }
     MeasureFrame();
@@ -468,7 +470,7 @@ void FormWidget::resizeEvent(QResizeEvent* event) {
 
 void FormWidget::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (dead_ || applying_) {
+    if (dead_ || closingByModel_ || applying_) {
         return;
     }
     MeasureFrame();
@@ -482,7 +484,7 @@ void FormWidget::moveEvent(QMoveEvent* event) {
 
 void FormWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || dead_) {
+    if (event->type() != QEvent::WindowStateChange || dead_ || closingByModel_) {
         return;
     }
     ui::WindowState state = ui::WindowState::Normal;
