@@ -11,7 +11,7 @@ namespace app {
 class RestoreThroughArchives : public transfers::CompressedFileRestore {
 public:
     explicit RestoreThroughArchives(archives::FileRestore& files) : files_(files) {}
-    void Restore(const std::string& path) override { files_.UnzipInPlace(path, false); }
+    bool Restore(const std::string& path) override { return files_.RestoreInPlace(path); }
 
 private:
     archives::FileRestore& files_;

@@ -15,13 +15,13 @@ bool SessionOperations::CopyPackage(const std::string& dest) {
     return p_.transfers.CopyPackage(target);
 }
 
-void SessionOperations::RemovePackageGauges() {
-    p_.transfers.InstallOrRemovePackageGauges(p_.gMSFSDir, kRemoveGauges);
+bool SessionOperations::RemovePackageGauges() {
+    return p_.transfers.InstallOrRemovePackageGauges(p_.gMSFSDir, kRemoveGauges);
 }
 
-void SessionOperations::RewriteAliasLines(const std::string& installedTarget,
+bool SessionOperations::RewriteAliasLines(const std::string& installedTarget,
                                           const std::string& cfgFile) {
-    aircraftcfg::RewriteAliasLines(p_.fileSystem, p_.prompter, installedTarget, cfgFile);
+    return aircraftcfg::RewriteAliasLines(p_.fileSystem, p_.prompter, installedTarget, cfgFile);
 }
 
 // Each kind pastes what the last create of that kind remembered.

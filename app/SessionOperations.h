@@ -37,12 +37,12 @@ public:
     explicit SessionOperations(Parts parts) : p_(parts) {}
 
     bool CopyPackage(const std::string& dest) override;
-    void RemovePackageGauges() override;
+    bool RemovePackageGauges() override;
     bool FindAliasUsers(const std::string& dir, const std::string& kind,
                         const std::string& packageName) override {
         return p_.transfers.References().FindAliasUsers(dir, kind, packageName);
     }
-    void RewriteAliasLines(const std::string& installedTarget, const std::string& cfgFile) override;
+    bool RewriteAliasLines(const std::string& installedTarget, const std::string& cfgFile) override;
     void ShowInstallStatus() override { p_.crosscheck.ShowInstallStatus(); }
     std::optional<std::vector<std::string>> CompressPackage(const std::string& packageDir,
                                                             bool compress) override;

@@ -13,6 +13,11 @@ std::string UnzipProblemMessage(const std::string& path, int code) {
            std::to_string(code) + ")";
 }
 
+std::string RestoreProblemMessage(const std::string& path, const std::string& reason) {
+    return "There was a problem restoring file " + path + " (" + reason +
+           ").  It stays compressed.";
+}
+
 std::string ZipProblemMessage(const std::string& path, int code) {
     return "There was a problem zipping file " + path + ". (code " + std::to_string(code) + ")";
 }

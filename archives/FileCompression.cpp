@@ -38,6 +38,8 @@ int FileCompression::Restore(const std::string& path, bool& notArchive) {
     try {
         fileSystem_.ReplaceFile(path, member.bytes);
     } catch (const platform::FileError& error) {
+        prompter_.MsgBox(RestoreProblemMessage(path, error.Description()), ui::MsgButtons::OK,
+                         ui::MsgIcon::Exclamation);
         return error.Number() == platform::kDiskFull ? kUnzipDiskFull : kUnzipWarning;
     }
     if (member.modified) {

@@ -22,7 +22,7 @@ public:
     // The test reads every member to its end. A restore tests and reads the one member,
     // named like the file, in one pass and writes it over the file only once its CRC passed;
     // a file that is no archive stays without a message, a broken one shows the unzipping
-    // message.
+    // message, one that cannot be written back the restoring message.
     int UnzipInPlace(const std::string& path, bool testOnly) override;
     int UnzipInPlaceTestOnly(const std::string& path) override { return UnzipInPlace(path, true); }
 
@@ -30,8 +30,7 @@ public:
     // afterwards; a failure to make the archive shows the zipping message.
     bool ZipInPlace(const std::string& path);
 
-    // True when the file is no archive afterwards: it was none, or it was restored.
-    bool RestoreInPlace(const std::string& path);
+    bool RestoreInPlace(const std::string& path) override;
 
 private:
     // The restore; notArchive is set when the file is no archive (nothing shown).

@@ -62,6 +62,7 @@ void MainWindow::RunCompressionBatch(bool compress) {
         return;
     }
     gBatchRunning = true;
+    bool packageFailed = false;
     for (int i = 0; i < FilledCount(categories); ++i) {
         categories.SetListIndex(i);
         for (int j = 0; j < FilledCount(packages); ++j) {
@@ -71,13 +72,14 @@ void MainWindow::RunCompressionBatch(bool compress) {
                          : ShownPackageNeedsDecompressing()) {
                 gCommand = compress ? kCompressCommand : kDecompressCommand;
                 RunStowholdCommand();
+                packageFailed = packageFailed || failureMet_;
             }
         }
     }
     categories.SetListIndex(savedCategory);
     packages.SetListIndex(savedPackage);
     gBatchRunning = false;
-    s_.prompter.MsgBox(kBatchDone, ui::MsgButtons::OK, ui::MsgIcon::None);
+    ReportBatchDone(packageFailed);
 }
 
 void MainWindow::mnuUninstallAll_Click() {
@@ -91,13 +93,14 @@ void MainWindow::mnuUninstallAll_Click() {
     if (!AskYes(s_.prompter, kUninstallAllQuestion)) {
         return;
     }
+    bool packageFailed = false;
     for (int i = 0; i < FilledCount(categories); ++i) {
         categories.SetListIndex(i);
-        UninstallCategoryPackages();
+        packageFailed = !UninstallCategoryPackages() || packageFailed;
     }
     categories.SetListIndex(savedCategory);
     packages.SetListIndex(savedPackage);
-    s_.prompter.MsgBox(kBatchDone, ui::MsgButtons::OK, ui::MsgIcon::None);
+    ReportBatchDone(packageFailed);
 }
 
 void MainWindow::mnuUninstallCategory_Click() {
@@ -109,19 +112,27 @@ void MainWindow::mnuUninstallCategory_Click() {
     if (!AskYes(s_.prompter, kUninstallCategoryQuestion)) {
         return;
     }
-    UninstallCategoryPackages();
+    const bool uninstalled = UninstallCategoryPackages();
     packages.SetListIndex(savedPackage);
-    s_.prompter.MsgBox(kBatchDone, ui::MsgButtons::OK, ui::MsgIcon::None);
+    ReportBatchDone(!uninstalled);
+}
+
+// A run in which a package failed has reported it and ends without "Done.".
+void MainWindow::ReportBatchDone(bool packageFailed) {
+    if (!packageFailed) {
+        s_.prompter.MsgBox(kBatchDone, ui::MsgButtons::OK, ui::MsgIcon::None);
+    }
 }
 
 // Each uninstall refills and re-sorts the package list, so the packages are taken by name
 // first and each is found again at its current entry, marked or not.
-void MainWindow::UninstallCategoryPackages() {
+bool MainWindow::UninstallCategoryPackages() {
     ui::ComboBox& packages = form_.cboPackageName;
     std::vector<std::string> names;
     for (int j = 0; j < FilledCount(packages); ++j) {
         names.push_back(Unmarked(packages.List(j)));
     }
+    bool uninstalled = true;
     for (const std::string& name : names) {
         for (int j = 0; j < packages.ListCount(); ++j) {
             if (Unmarked(packages.List(j)) == name) {
@@ -130,10 +141,12 @@ void MainWindow::UninstallCategoryPackages() {
                 gCommand = kUninstallCommand;
                 RunStowholdCommand();
                 gBatchRunning = false;
+                uninstalled = uninstalled && !failureMet_;
                 break;
             }
         }
     }
+    return uninstalled;
 }
 
 } // namespace mainwindow

@@ -17,15 +17,16 @@ public:
     // nothing was copied (the copy has said why).
     virtual bool CopyPackage(const std::string& dest) = 0;
     // Removes the loaded package's gauges from the simulator unless another installed panel
-    // or the stock list needs them.
-    virtual void RemovePackageGauges() = 0;
+    // or the stock list needs them; false when one that should go stayed (it was reported).
+    virtual bool RemovePackageGauges() = 0;
     // Lists the aircraft below dir that use the package's kind ("panel" or "sound") through
     // an alias, under either form of its name; true when one was found or when not every
     // configuration file could be read (the search has said so).
     virtual bool FindAliasUsers(const std::string& dir, const std::string& kind,
                                 const std::string& packageName) = 0;
-    // Rewrites every alias= line of the installed cfgFile to the installed target's name.
-    virtual void RewriteAliasLines(const std::string& installedTarget,
+    // Rewrites every alias= line of the installed cfgFile to the installed target's name;
+    // false when the file could not be rewritten (it was reported).
+    virtual bool RewriteAliasLines(const std::string& installedTarget,
                                    const std::string& cfgFile) = 0;
     // The gauge crosscheck of the installed package, shown modal.
     virtual void ShowInstallStatus() = 0;

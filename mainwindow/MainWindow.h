@@ -103,12 +103,33 @@ public:
     bool gBatchRunning = false;
 
 private:
+    // One run of a dispatcher; a chained run inside it belongs to the same run. A run that
+    // met a failure (reported where it happened) ends without its success text.
+    class CommandRun {
+    public:
+        explicit CommandRun(MainWindow& window) : window_(window) {
+            if (window_.commandDepth_++ == 0) {
+                window_.failureMet_ = false;
+            }
+        }
+        ~CommandRun() { --window_.commandDepth_; }
+        CommandRun(const CommandRun&) = delete;
+        CommandRun& operator=(const CommandRun&) = delete;
+
+    private:
+        MainWindow& window_;
+    };
+    // "Done." unless the run met a failure.
+    void ReportDone();
+
     void WireEvents();
     void WireCommandsNotBuiltYet();
     void WireCommands();
     void WireBatchRuns();
     void RunCompressionBatch(bool compress);
-    void UninstallCategoryPackages();
+    // Uninstalls every package of the shown category; false when one failed.
+    bool UninstallCategoryPackages();
+    void ReportBatchDone(bool packageFailed);
     void Toolbar1_ButtonClick(const std::string& key);
     std::string ShownPackageDir() const;
     void InstallPackage();
@@ -152,6 +173,8 @@ private:
     PackageLists packageLists_{*this, s_};
     FileCommands fileCommands_{*this, s_};
     CommandOperations* operations_ = nullptr;
+    int commandDepth_ = 0;
+    bool failureMet_ = false;
 };
 
 inline constexpr const char* kNotAvailableYetMessage = "This command is not available yet.";

@@ -18,6 +18,7 @@ bool AskYes(ui::Prompter& prompter, const std::string& text) {
 } // namespace
 
 void MainWindow::RunStagingCommand() {
+    const CommandRun run(*this);
     if (operations_ == nullptr) {
         NotAvailableYet();
         return;
@@ -92,6 +93,7 @@ void MainWindow::AcceptStaging() {
     }
     const std::string packageDir = s_.packages.GetLocations().gStowholdDir + category + "\\" + name;
     if (!operations_->CopyPackage(packageDir)) {
+        failureMet_ = true;
         return;
     }
     operations_->RefreshPackageListWindow();
@@ -143,9 +145,11 @@ void MainWindow::RemoveAllFromStaging() {
     if (!AskYes(s_.prompter, kEraseStagingQuestion)) {
         return;
     }
-    s_.packages.Removal().EmptyDirTree(s_.packages.GetLocations().gStagingDir);
+    if (!s_.packages.Removal().EmptyDirTree(s_.packages.GetLocations().gStagingDir)) {
+        failureMet_ = true;
+    }
     form_.txtPackageName.SetText("");
-    s_.prompter.MsgBox(kDone, ui::MsgButtons::OK, ui::MsgIcon::None);
+    ReportDone();
     ShowStagingView(false);
 }
 

@@ -29,6 +29,7 @@ bool IsSingleFolderName(const std::string& name) {
 } // namespace
 
 void MainWindow::RunStowholdCommand() {
+    const CommandRun run(*this);
     if (operations_ == nullptr) {
         NotAvailableYet();
         return;
@@ -104,6 +105,12 @@ void MainWindow::RunStowholdCommand() {
     }
 }
 
+void MainWindow::ReportDone() {
+    if (!failureMet_) {
+        Plain(s_.prompter, kDone);
+    }
+}
+
 std::string MainWindow::ShownPackageDir() const {
     return ShownCategoryDir() + GetSelectedPackageName() + "\\";
 }
@@ -140,21 +147,25 @@ void MainWindow::InstallPackage() {
         }
     }
     if (!operations_->CopyPackage(s_.packages.GetLocations().gMSFSDir + "aircraft\\" + pkg)) {
+        failureMet_ = true;
         return;
     }
     operations_->RefreshPackageListWindow();
     const std::string installedSound = queries.FindInstalledAircraftFile(pkg, "\\sound\\sound.cfg");
-    if (!installedSound.empty() && !soundTarget.empty() && soundTarget != soundAlias) {
-        operations_->RewriteAliasLines(soundTarget, installedSound);
+    if (!installedSound.empty() && !soundTarget.empty() && soundTarget != soundAlias &&
+        !operations_->RewriteAliasLines(soundTarget, installedSound)) {
+        failureMet_ = true;
     }
     const std::string installedPanel = queries.FindInstalledAircraftFile(pkg, "\\panel\\panel.cfg");
-    if (!installedPanel.empty()) {
-        if (!panelTarget.empty() && panelTarget != panelAlias) {
-            operations_->RewriteAliasLines(panelTarget, installedPanel);
-        }
+    if (!installedPanel.empty() && !panelTarget.empty() && panelTarget != panelAlias &&
+        !operations_->RewriteAliasLines(panelTarget, installedPanel)) {
+        failureMet_ = true;
+    }
+    // The crosscheck window ends with "Installation complete": only for an install that is.
+    if (!installedPanel.empty() && !failureMet_) {
         operations_->ShowInstallStatus();
-    } else {
-        Plain(s_.prompter, kDone);
+    } else if (installedPanel.empty()) {
+        ReportDone();
     }
     ShowStowholdView(false, false);
 }
@@ -180,16 +191,24 @@ void MainWindow::UninstallPackage() {
         Inform(s_.prompter, kSoundUsedInMSFS);
         return;
     }
+    // The searches listed their hits, so the folder may have gone meanwhile.
     const std::string folder = queries.FindInstalledAircraftDir(pkg);
+    if (folder.empty()) {
+        failureMet_ = true;
+        s_.prompter.MsgBox(kNotInstalled, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+        ShowStowholdView(false, false);
+        return;
+    }
     if (!IsSingleFolderName(folder) || !RemovePackageDirectory(aircraftDir + folder)) {
         return;
     }
-    if (!s_.packages.Package().gComponentFiles[3](1).empty()) {
-        operations_->RemovePackageGauges();
+    if (!s_.packages.Package().gComponentFiles[3](1).empty() &&
+        !operations_->RemovePackageGauges()) {
+        failureMet_ = true;
     }
     operations_->RefreshPackageListWindow();
     if (!gBatchRunning) {
-        Plain(s_.prompter, kDone);
+        ReportDone();
     }
     ShowStowholdView(false, false);
 }
@@ -202,6 +221,7 @@ bool MainWindow::RemovePackageDirectory(const std::string& dir) {
         s_.fileSystem.RemoveDirectory(dir);
         return true;
     } catch (const platform::FileError&) {
+        failureMet_ = true;
         form_.prbProgress.SetVisible(false);
         s_.prompter.MsgBox(kRemovalProblem, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
         ShowStowholdView(false, false);
@@ -233,7 +253,7 @@ void MainWindow::RemovePackageFromStowhold() {
         return;
     }
     operations_->RefreshPackageListWindow();
-    Plain(s_.prompter, kDone);
+    ReportDone();
     ShowStowholdView(true, false);
 }
 
@@ -243,6 +263,7 @@ void MainWindow::CopyPackageToStaging() {
         return;
     }
     if (!operations_->CopyPackage(s_.packages.GetLocations().gStagingDir + "aircraft\\" + pkg)) {
+        failureMet_ = true;
         return;
     }
     if (form_.txtPackageName.Text().empty()) {
@@ -262,16 +283,18 @@ void MainWindow::CompressShownPackage(bool compress) {
     }
     const auto failed = operations_->CompressPackage(ShownPackageDir(), compress);
     if (!failed) {
+        failureMet_ = true;
         return;
     }
     if (!failed->empty()) {
+        failureMet_ = true;
         std::string text = kCompressionFailedFor;
         for (const std::string& file : *failed) {
             text += "\r\n" + file;
         }
         s_.prompter.MsgBox(text, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
     } else if (!gBatchRunning) {
-        Plain(s_.prompter, kDone);
+        ReportDone();
     }
     ShowStowholdView(false, false);
 }

@@ -52,18 +52,19 @@ FileRemoval::FileRemoval(platform::FileSystem& fileSystem, ui::Prompter& prompte
     : fileSystem_(fileSystem), prompter_(prompter), mainWindow_(mainWindow), state_(state),
       walks_(walks) {}
 
-void FileRemoval::EmptyDirTree(const std::string& dir) {
+bool FileRemoval::EmptyDirTree(const std::string& dir) {
     if (!MayBeEmptied(dir)) {
         prompter_.MsgBox(kCriticalLocationsMessage, ui::MsgButtons::OK, ui::MsgIcon::Critical);
         mainWindow_.EndProgram();
-        return;
+        return false;
     }
     state_.directoryList.Reset(state_.gDirMax);
     state_.foundFileList.Reset(state_.gMaxFiles);
     walks_.ListTreeForRemoval(dir);
 
+    bool removed = true;
     for (const std::string& file : state_.foundFileList.gFoundFiles.Filled()) {
-        DeleteFileForced(file);
+        removed = DeleteFileForced(file) && removed;
     }
     const std::span<const std::string> directories = state_.directoryList.gDirList.Filled();
     for (auto directory = directories.rbegin(); directory != directories.rend(); ++directory) {
@@ -72,11 +73,13 @@ void FileRemoval::EmptyDirTree(const std::string& dir) {
         } catch (const platform::FileError&) {
             prompter_.MsgBox(kRemoveDirectoryProblemMessage, ui::MsgButtons::OK,
                              ui::MsgIcon::Exclamation);
+            removed = false;
         }
     }
+    return removed;
 }
 
-void FileRemoval::DeleteFileForced(const std::string& path) {
+bool FileRemoval::DeleteFileForced(const std::string& path) {
     try {
         // A link has no attributes of its own; clearing them would change its target.
         if (!fileSystem_.IsLink(path)) {
@@ -87,8 +90,10 @@ void FileRemoval::DeleteFileForced(const std::string& path) {
         if (!MeansNoSuchFile(error)) {
             prompter_.MsgBox(RemoveFileProblemMessage(path), ui::MsgButtons::OK,
                              ui::MsgIcon::Exclamation);
+            return false;
         }
     }
+    return true;
 }
 
 } // namespace store

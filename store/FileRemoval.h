@@ -30,12 +30,13 @@ public:
     // Deletes every file and sub-directory below dir, deepest first; dir itself stays. dir
     // must be an absolute drive path ending in "\" below a drive root, every part of it a
     // plain name; any other path is a fatal inconsistency that ends the program.
-    // Fills DirectoryList and FoundFileList with what it meant to remove.
-    void EmptyDirTree(const std::string& dir);
+    // Fills DirectoryList and FoundFileList with what it meant to remove. False when a file
+    // or directory could not be removed (each was reported).
+    bool EmptyDirTree(const std::string& dir);
 
     // Clears the file's attributes, then deletes it. A file that does not exist is no
-    // error; any other failure is reported and the file stays.
-    void DeleteFileForced(const std::string& path);
+    // error; any other failure is reported, the file stays and the answer is false.
+    bool DeleteFileForced(const std::string& path);
 
 private:
     platform::FileSystem& fileSystem_;

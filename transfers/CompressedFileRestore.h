@@ -10,7 +10,8 @@ class CompressedFileRestore {
 public:
     virtual ~CompressedFileRestore() = default;
 
-    virtual void Restore(const std::string& path) = 0;
+    // False when the file stays compressed (the restore has said why).
+    virtual bool Restore(const std::string& path) = 0;
 };
 
 } // namespace transfers

@@ -112,17 +112,21 @@ void GaugeCrosscheck::CopyCrosscheckGauges() {
     s_.packages.Walks().FindPackageFiles(s_.packages.GetLocations().gStagingDir, "panel.cfg",
                                          store::kByName, false, false);
     state_.gPanelCfgPath = store.foundFileList.gFoundFiles(1);
+    bool copied = true;
     if (!state_.gPanelCfgPath.empty()) {
         s_.forms.ShowModal(importStatus_);
         const std::vector<std::string> gauges = state_.gGaugesToCopy;
         for (const std::string& gauge : gauges) {
-            CopyGaugeToStaging(gauge);
+            copied = CopyGaugeToStaging(gauge) && copied;
         }
     }
-    s_.prompter.MsgBox(kCrosscheckDoneMessage, ui::MsgButtons::OK, ui::MsgIcon::None);
+    // A gauge that could not be copied has been named; the import is then not done.
+    if (copied) {
+        s_.prompter.MsgBox(kCrosscheckDoneMessage, ui::MsgButtons::OK, ui::MsgIcon::None);
+    }
 }
 
-void GaugeCrosscheck::CopyGaugeToStaging(const std::string& gaugePath) {
+bool GaugeCrosscheck::CopyGaugeToStaging(const std::string& gaugePath) {
     const std::string gaugesDir = s_.packages.GetLocations().gStagingDir + "gauges\\";
     const std::string target = gaugesDir + store::GetLastPathPart(gaugePath, false);
     try {
@@ -133,7 +137,9 @@ void GaugeCrosscheck::CopyGaugeToStaging(const std::string& gaugePath) {
     } catch (const platform::FileError& error) {
         s_.prompter.MsgBox(GaugeCopyProblemMessage(gaugePath, target, error.Description()),
                            ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+        return false;
     }
+    return true;
 }
 
 } // namespace transfers

@@ -67,7 +67,8 @@ public:
     void ShowInstallStatus();
 
     // After an import: crosschecks the panel.cfg in Staging in frmImportStatus and copies the
-    // gauges found into <Staging>gauges\, then "Done.". Clears gImportGaugesPending.
+    // gauges found into <Staging>gauges\, then "Done." when each was copied (one that was not
+    // is named instead). Clears gImportGaugesPending.
     void CopyCrosscheckGauges();
 
     // The reports the two windows show when they load.
@@ -76,7 +77,8 @@ public:
 
 private:
     std::vector<std::string> GaugeFileList();
-    void CopyGaugeToStaging(const std::string& gaugePath);
+    // False when the gauge could not be copied (it was reported).
+    bool CopyGaugeToStaging(const std::string& gaugePath);
 
     GaugeCrosscheckServices s_;
     GaugeCrosscheckState state_;

@@ -28,6 +28,8 @@ struct PackageCopy::Target {
     Base base;
     std::string baseDir; // the location, with its "\"
     std::string dir;     // the new package directory, with its "\"
+    // The files this copy put into the shared directories, which a failed copy takes back.
+    std::vector<std::string> placed;
 };
 
 PackageCopy::PackageCopy(TransferServices services, ReferenceSearch& references,
@@ -78,13 +80,16 @@ bool PackageCopy::CopyPackage(std::string& dest) {
         }
     }
     if (base == Base::Staging) {
-        // A directory that cannot be made here is reported where it is first needed.
         for (const char* shared : {"aircraft", "gauges", "sound"}) {
+            const std::string dir = baseDir + shared;
             try {
-                if (!fs.Exists(baseDir + shared)) {
-                    fs.CreateDirectory(baseDir + shared);
+                if (!fs.Exists(dir)) {
+                    fs.CreateDirectory(dir);
                 }
             } catch (const platform::FileError&) {
+                s_.prompter.MsgBox(PackageDirectoryProblemMessage(dir), ui::MsgButtons::OK,
+                                   ui::MsgIcon::Exclamation);
+                return false;
             }
         }
     }
@@ -97,39 +102,40 @@ bool PackageCopy::CopyPackage(std::string& dest) {
     }
     dest += '\\';
 
-    const Target target{base, baseDir, dest};
+    Target target{base, baseDir, dest, {}};
     ui::ProgressBar& bar = s_.prbProgress;
     bar.SetVisible(true);
     bar.SetRange(0, 9);
     platform::WriteBatch batch(fs);
-    for (int kind = 0; kind < store::kComponentKindCount; ++kind) {
-        if (!CopyKind(kind, target)) {
-            bar.SetVisible(false);
-            RemovePartlyCopiedPackage(dest);
-            return false;
-        }
+    bool copied = true;
+    for (int kind = 0; kind < store::kComponentKindCount && copied; ++kind) {
+        copied = CopyKind(kind, target);
         bar.SetValue(kind);
     }
     bar.SetVisible(false);
-    try {
-        batch.End();
-    } catch (const platform::FileError&) {
-        s_.prompter.MsgBox(PackageFlushProblemMessage(dest), ui::MsgButtons::OK,
-                           ui::MsgIcon::Exclamation);
-        RemovePartlyCopiedPackage(dest);
-        return false;
+    if (copied) {
+        try {
+            batch.End();
+        } catch (const platform::FileError&) {
+            s_.prompter.MsgBox(PackageFlushProblemMessage(dest), ui::MsgButtons::OK,
+                               ui::MsgIcon::Exclamation);
+            copied = false;
+        }
     }
 
-    if (base != Base::Collection) {
-        gauges_.InstallOrRemovePackageGauges(baseDir, kInstallGauges);
+    if (copied && base != Base::Collection) {
+        copied = gauges_.InstallOrRemovePackageGauges(baseDir, kInstallGauges, &target.placed);
     }
-    if (base == Base::Simulator) {
-        InstallMiscFiles();
+    if (copied && base == Base::Simulator) {
+        copied = InstallMiscFiles(target.placed);
     }
-    return true;
+    if (!copied) {
+        RemovePartlyCopiedPackage(target);
+    }
+    return copied;
 }
 
-bool PackageCopy::CopyKind(int kind, const Target& target) {
+bool PackageCopy::CopyKind(int kind, Target& target) {
     const auto files = s_.packages.Package().gComponentFiles[kind].Filled();
     if ((kind == store::kGauges && target.base != Base::Collection) ||
         (kind == store::kMiscellaneous && target.base == Base::Simulator)) {
@@ -169,13 +175,14 @@ bool PackageCopy::CopyKind(int kind, const Target& target) {
         if (kind == store::kAircraft || target.base == Base::Collection) {
             continue;
         }
-        if (platform::LowerCase(source).ends_with(".bmp")) {
-            s_.compressedFiles.Restore(copy);
+        if (platform::LowerCase(source).ends_with(".bmp") && !s_.compressedFiles.Restore(copy)) {
+            return false;
         }
         const std::string sharedSound = target.baseDir + "sound\\" + name;
         if (kind == store::kSound && name.ends_with(".wav") && !s_.fileSystem.Exists(sharedSound) &&
-            !s_.packages.Readers().IsWavInSoundCfg(name, files)) {
-            CopyIntoSharedPlace(source, sharedSound);
+            !s_.packages.Readers().IsWavInSoundCfg(name, files) &&
+            !CopyIntoSharedPlace(source, sharedSound, target.placed)) {
+            return false;
         }
     }
     return true;
@@ -188,26 +195,34 @@ bool PackageCopy::GaugeUsedByPackagePanel(const std::string& packageDir, const s
            references_.FindReferencesInFiles(packageDir, "oldpanel.cfg", key, false, true);
 }
 
-void PackageCopy::CopyIntoSharedPlace(const std::string& from, const std::string& to) {
+bool PackageCopy::CopyIntoSharedPlace(const std::string& from, const std::string& to,
+                                      std::vector<std::string>& placed) {
     try {
         s_.fileSystem.CopyFile(from, to, false);
     } catch (const platform::FileError&) {
-        s_.prompter.MsgBox(SharedFileCopyProblemMessage(from, to), ui::MsgButtons::OK,
+        s_.prompter.MsgBox(PackageFileCopyProblemMessage(from, to), ui::MsgButtons::OK,
                            ui::MsgIcon::Exclamation);
+        return false;
     }
+    placed.push_back(to);
+    return true;
 }
 
-void PackageCopy::RemovePartlyCopiedPackage(const std::string& dir) {
-    s_.packages.Removal().EmptyDirTree(dir);
+void PackageCopy::RemovePartlyCopiedPackage(const Target& target) {
+    store::FileRemoval& removal = s_.packages.Removal();
+    for (const std::string& file : target.placed) {
+        removal.DeleteFileForced(file);
+    }
+    removal.EmptyDirTree(target.dir);
     try {
-        s_.fileSystem.RemoveDirectory(dir.substr(0, dir.size() - 1));
+        s_.fileSystem.RemoveDirectory(target.dir.substr(0, target.dir.size() - 1));
     } catch (const platform::FileError&) {
         s_.prompter.MsgBox(store::kRemoveDirectoryProblemMessage, ui::MsgButtons::OK,
                            ui::MsgIcon::Exclamation);
     }
 }
 
-void PackageCopy::InstallMiscFiles() {
+bool PackageCopy::InstallMiscFiles(std::vector<std::string>& placed) {
     const std::string& msfs = s_.packages.GetLocations().gMSFSDir;
     const bool hasEffects = s_.fileSystem.IsDirectory(msfs + "effects");
     for (const std::string& source :
@@ -218,11 +233,12 @@ void PackageCopy::InstallMiscFiles() {
               std::pair{".dll", std::string("modules\\")}, std::pair{".dat", std::string()}}) {
             const std::string target = msfs + dir + name;
             if (name.ends_with(extension) && (hasEffects || dir != "effects\\") &&
-                !s_.fileSystem.Exists(target)) {
-                CopyIntoSharedPlace(source, target);
+                !s_.fileSystem.Exists(target) && !CopyIntoSharedPlace(source, target, placed)) {
+                return false;
             }
         }
     }
+    return true;
 }
 
 } // namespace transfers

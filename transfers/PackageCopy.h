@@ -5,6 +5,7 @@
 #include "transfers/TransferServices.h"
 
 #include <string>
+#include <vector>
 
 namespace transfers {
 
@@ -17,14 +18,17 @@ public:
     // dest: the new package directory without a trailing "\", below the simulator
     // (<MSFS>aircraft\<package>), Staging (<Staging>aircraft\<package>) or the collection
     // (<Stowhold><category>\<package>). Below the simulator its blanks become "_"; on
-    // success dest ends in "\". False, with the reason shown, when nothing was copied: an
-    // existing or uncreatable target, a simulator without gauges directory, or a file of
-    // the package that could not be copied (the partly built directory is then removed).
+    // success dest ends in "\". False, with the reason shown, when the package was not
+    // copied: an existing or uncreatable target or shared Staging directory, a simulator
+    // without gauges directory, or a file that could not be copied or restored, into the
+    // package or into a shared directory; the partly built directory and the shared files
+    // this copy placed are then removed again.
     bool CopyPackage(std::string& dest);
 
     // The install's Miscellaneous files: .fx into <MSFS>effects\ (only when it exists), .dll
-    // into <MSFS>modules\, .dat into <MSFS>; a file of that name already there is kept.
-    void InstallMiscFiles();
+    // into <MSFS>modules\, .dat into <MSFS>; a file of that name already there is kept. Adds
+    // each file it placed to placed; false at the first that could not be copied (reported).
+    bool InstallMiscFiles(std::vector<std::string>& placed);
 
 private:
     enum class Base { Simulator, Staging, Collection };
@@ -33,10 +37,12 @@ private:
     Base RecogniseBase(const std::string& dest) const;
     const std::string& BaseDir(Base base) const;
     // Copies the files of one kind into the package; false when one could not be copied.
-    bool CopyKind(int kind, const Target& target);
+    bool CopyKind(int kind, Target& target);
     bool GaugeUsedByPackagePanel(const std::string& packageDir, const std::string& name);
-    void CopyIntoSharedPlace(const std::string& from, const std::string& to);
-    void RemovePartlyCopiedPackage(const std::string& dir);
+    // Copies a file into a shared directory and adds it to placed; false when it failed.
+    bool CopyIntoSharedPlace(const std::string& from, const std::string& to,
+                             std::vector<std::string>& placed);
+    void RemovePartlyCopiedPackage(const Target& target);
 
     TransferServices s_;
     ReferenceSearch& references_;

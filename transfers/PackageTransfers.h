@@ -19,8 +19,8 @@ public:
     PackageTransfers& operator=(const PackageTransfers&) = delete;
 
     bool CopyPackage(std::string& dest) { return copy_.CopyPackage(dest); }
-    void InstallOrRemovePackageGauges(const std::string& base, int mode) {
-        gauges_.InstallOrRemovePackageGauges(base, mode);
+    bool InstallOrRemovePackageGauges(const std::string& base, int mode) {
+        return gauges_.InstallOrRemovePackageGauges(base, mode);
     }
     bool FindReferencesInFiles(const std::string& dir, const std::string& fileName,
                                const std::string& needle, bool listHits, bool gaugeLinesOnly) {

@@ -11,12 +11,13 @@ namespace transfers {
 SharedGauges::SharedGauges(TransferServices services, ReferenceSearch& references)
     : s_(services), references_(references) {}
 
-void SharedGauges::InstallOrRemovePackageGauges(const std::string& base, int mode) {
+bool SharedGauges::InstallOrRemovePackageGauges(const std::string& base, int mode,
+                                                std::vector<std::string>* placed) {
     const std::string gaugesDir = base + "gauges\\";
     if (!s_.fileSystem.IsDirectory(base + "gauges")) {
         s_.prompter.MsgBox(base + kGaugesDirMissingMessage, ui::MsgButtons::OK,
                            ui::MsgIcon::Exclamation);
-        return;
+        return false;
     }
     const auto gauges = s_.packages.Package().gComponentFiles[store::kGauges].Filled();
     ui::ProgressBar& bar = s_.prbProgress;
@@ -26,19 +27,21 @@ void SharedGauges::InstallOrRemovePackageGauges(const std::string& base, int mod
 
     ReferenceSearch::Batch batch(references_);
     bool keptUnchecked = false;
+    bool complete = true;
     for (const std::string& source : gauges) {
         const std::string name = store::GetLastPathPart(source, false);
         const std::string target = gaugesDir + name;
         if (mode == kInstallGauges) {
-            if (!s_.fileSystem.Exists(target)) {
-                InstallGauge(base, source, target);
+            if (!s_.fileSystem.Exists(target) && !InstallGauge(base, source, target, placed)) {
+                complete = false;
+                break;
             }
         } else if (mode == kRemoveGauges) {
             const ReferenceResult used = references_.FindReferences(
                 base + "aircraft\\", "panel.cfg", GaugeKey(name), false, true);
             if (!used.found && !IsStockGauge(name)) {
                 if (used.complete) {
-                    s_.packages.Removal().DeleteFileForced(target);
+                    complete = s_.packages.Removal().DeleteFileForced(target) && complete;
                 } else {
                     keptUnchecked = true;
                 }
@@ -50,22 +53,25 @@ void SharedGauges::InstallOrRemovePackageGauges(const std::string& base, int mod
     if (keptUnchecked) {
         s_.prompter.MsgBox(GaugesKeptUncheckedMessage(gaugesDir), ui::MsgButtons::OK,
                            ui::MsgIcon::Exclamation);
+        complete = false;
     }
+    return complete;
 }
 
-void SharedGauges::InstallGauge(const std::string& base, const std::string& source,
-                                const std::string& target) {
+bool SharedGauges::InstallGauge(const std::string& base, const std::string& source,
+                                const std::string& target, std::vector<std::string>* placed) {
     try {
         s_.fileSystem.CopyFile(source, target, false);
     } catch (const platform::FileError&) {
-        s_.prompter.MsgBox(SharedFileCopyProblemMessage(source, target), ui::MsgButtons::OK,
+        s_.prompter.MsgBox(PackageFileCopyProblemMessage(source, target), ui::MsgButtons::OK,
                            ui::MsgIcon::Exclamation);
-        return;
+        return false;
     }
-    if (base != s_.packages.GetLocations().gStowholdDir &&
-        platform::LowerCase(source).ends_with(".gau")) {
-        s_.compressedFiles.Restore(target);
+    if (placed != nullptr) {
+        placed->push_back(target);
     }
+    return base == s_.packages.GetLocations().gStowholdDir ||
+           !platform::LowerCase(source).ends_with(".gau") || s_.compressedFiles.Restore(target);
 }
 
 } // namespace transfers

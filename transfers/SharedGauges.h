@@ -4,6 +4,7 @@
 #include "transfers/TransferServices.h"
 
 #include <string>
+#include <vector>
 
 namespace transfers {
 
@@ -19,13 +20,16 @@ public:
 
     // base: the Staging or simulator directory, ending in "\". Install copies each gauge
     // that the directory does not hold yet (an existing one is neither overwritten nor
-    // restored). Remove deletes each gauge that no panel.cfg below <base>aircraft\ uses and
-    // that is not a stock gauge; call it after the package's aircraft directory is gone.
-    void InstallOrRemovePackageGauges(const std::string& base, int mode);
+    // restored) and adds each gauge it placed to placed. Remove deletes each gauge that no
+    // panel.cfg below <base>aircraft\ uses and that is not a stock gauge; call it after the
+    // package's aircraft directory is gone. False when a gauge could not be placed, restored
+    // or deleted, or was kept unchecked (each was reported); install stops at the first.
+    bool InstallOrRemovePackageGauges(const std::string& base, int mode,
+                                      std::vector<std::string>* placed = nullptr);
 
 private:
-    void InstallGauge(const std::string& base, const std::string& source,
-                      const std::string& target);
+    bool InstallGauge(const std::string& base, const std::string& source, const std::string& target,
+                      std::vector<std::string>* placed);
 
     TransferServices s_;
     ReferenceSearch& references_;

@@ -88,19 +88,21 @@ StagingCleanup::StagingCleanup(platform::FileSystem& fileSystem, ui::Prompter& p
 
 void StagingCleanup::RemovePanelFiles() {
     store::PackageConfigReaders& readers = packages_.Readers();
-    DeleteEach([&](const std::string& path, const std::string& name) {
+    bool complete = DeleteEach([&](const std::string& path, const std::string& name) {
         return name == "panel.cfg" || name == "oldpanel.cfg" || EndsWithAny(path, kPanelEndings) ||
                readers.IsPanelBitmap(name);
     });
     if (const auto unreadable = UnreadableSoundCfg()) {
         prompter_.MsgBox(PanelSoundsKeptMessage(unreadable->path, unreadable->reason),
                          ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+        complete = false;
     } else {
-        DeleteEach([this](const std::string& path, const std::string& name) {
-            return IsWav(path) && !IsWavInSoundCfg(name);
-        });
+        complete = DeleteEach([this](const std::string& path, const std::string& name) {
+                       return IsWav(path) && !IsWavInSoundCfg(name);
+                   }) &&
+                   complete;
     }
-    prompter_.MsgBox(kCleanupDoneMessage, ui::MsgButtons::OK, ui::MsgIcon::None);
+    ReportDone(complete);
 }
 
 void StagingCleanup::RemoveSoundFiles() {
@@ -109,13 +111,14 @@ void StagingCleanup::RemoveSoundFiles() {
                          ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
         return;
     }
-    DeleteEach([this](const std::string& path, const std::string& name) {
+    // The wave files go first: the test reads the sound.cfg that the second pass deletes.
+    const bool wavesRemoved = DeleteEach([this](const std::string& path, const std::string& name) {
         return IsWav(path) && IsWavInSoundCfg(name);
     });
-    DeleteEach([](const std::string&, const std::string& name) {
+    const bool cfgRemoved = DeleteEach([](const std::string&, const std::string& name) {
         return name == "sound.cfg" || name == "oldsound.cfg";
     });
-    prompter_.MsgBox(kCleanupDoneMessage, ui::MsgButtons::OK, ui::MsgIcon::None);
+    ReportDone(wavesRemoved && cfgRemoved);
 }
 
 void StagingCleanup::RemoveAircraftFiles() {
@@ -126,26 +129,35 @@ void StagingCleanup::RemoveAircraftFiles() {
     }
     const bool bitmapsKnown = !unreadablePanel;
     store::PackageConfigReaders& readers = packages_.Readers();
-    DeleteEach([&](const std::string& path, const std::string& name) {
+    const bool removed = DeleteEach([&](const std::string& path, const std::string& name) {
         return name == "aircraft.cfg" || name == "model.cfg" ||
                EndsWithAny(path, kAircraftBodyEndings) ||
                (bitmapsKnown && path.ends_with(".bmp") && !readers.IsPanelBitmap(name)) ||
                HasAfOrCfExtension(path) || HasTextureTxExtension(path) ||
                EndsWithAny(path, kKneeboardEndings);
     });
-    prompter_.MsgBox(kCleanupDoneMessage, ui::MsgButtons::OK, ui::MsgIcon::None);
+    ReportDone(removed && bitmapsKnown);
 }
 
-void StagingCleanup::DeleteEach(
+// Only a clean-up that removed everything it chose says so; any other has said what failed.
+void StagingCleanup::ReportDone(bool complete) {
+    if (complete) {
+        prompter_.MsgBox(kCleanupDoneMessage, ui::MsgButtons::OK, ui::MsgIcon::None);
+    }
+}
+
+bool StagingCleanup::DeleteEach(
     const std::function<bool(const std::string&, const std::string&)>& selects) {
     // A copy: a message shown by a failed delete hands control to the user meanwhile.
     const auto filled = packages_.State().packageFileList.gPackageFiles.Filled();
     const std::vector<std::string> files(filled.begin(), filled.end());
+    bool removed = true;
     for (const std::string& path : files) {
         if (selects(path, store::GetLastPathPart(path, false))) {
-            packages_.Removal().DeleteFileForced(path);
+            removed = packages_.Removal().DeleteFileForced(path) && removed;
         }
     }
+    return removed;
 }
 
 bool StagingCleanup::IsWavInSoundCfg(const std::string& name) {

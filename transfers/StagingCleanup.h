@@ -20,8 +20,9 @@ std::string SoundSetKeptMessage(const std::string& soundCfgPath, const std::stri
 std::string BitmapsKeptMessage(const std::string& panelCfgPath, const std::string& reason);
 
 // Deletes one group of components from the package loaded from Staging, so that the rest can
-// be accepted on its own. Only files are deleted, never directories. The package list and the
-// component table are stale afterwards: the caller shows the Staging view again.
+// be accepted on its own. Only files are deleted, never directories. Each ends with "Done."
+// only when it removed all it chose; otherwise its last message says what stayed. The package list
+// and the component table are stale afterwards: the caller shows the Staging view again.
 class StagingCleanup {
 public:
     StagingCleanup(platform::FileSystem& fileSystem, ui::Prompter& prompter,
@@ -49,8 +50,10 @@ private:
     std::optional<Unreadable> UnreadablePanelCfg();
     std::optional<Unreadable> ReadFailure(const std::string& path);
     bool IsWavInSoundCfg(const std::string& name);
-    // Deletes every file of the package list that selects(path, name) picks.
-    void DeleteEach(const std::function<bool(const std::string&, const std::string&)>& selects);
+    // Deletes every file of the package list that selects(path, name) picks; false when one
+    // stayed.
+    bool DeleteEach(const std::function<bool(const std::string&, const std::string&)>& selects);
+    void ReportDone(bool complete);
 
     platform::FileSystem& fileSystem_;
     ui::Prompter& prompter_;

@@ -7,17 +7,14 @@ std::string TargetDirectoryProblemMessage(const std::string& dir) {
            " already exists or the target media is read only (i.e. CD ROM).";
 }
 
-std::string SharedFileCopyProblemMessage(const std::string& from, const std::string& to) {
-    return "There was a problem copying file " + from + " to " + to +
-           ".  The target media may be full or set to READ ONLY mode (i.e. CD ROM).";
-}
-
 namespace {
 constexpr const char* kPackageNotCopied = "  The package has not been copied.";
 }
 
 std::string PackageFileCopyProblemMessage(const std::string& from, const std::string& to) {
-    return SharedFileCopyProblemMessage(from, to) + kPackageNotCopied;
+    return "There was a problem copying file " + from + " to " + to +
+           ".  The target media may be full or set to READ ONLY mode (i.e. CD ROM)." +
+           kPackageNotCopied;
 }
 
 std::string PackageFlushProblemMessage(const std::string& dir) {

@@ -12,10 +12,8 @@ inline constexpr const char* kGaugesDirMissingMessage =
 // "Either the directory <dir> already exists or the target media is read only (i.e. CD ROM)."
 std::string TargetDirectoryProblemMessage(const std::string& dir);
 
-// A file that could not be copied into a shared directory; the package stays as copied.
-std::string SharedFileCopyProblemMessage(const std::string& from, const std::string& to);
-
-// A file or directory of the new package that could not be made; the package was removed.
+// A file or directory of the new package, or one it places in a shared directory, that could
+// not be made; the package was removed.
 std::string PackageFileCopyProblemMessage(const std::string& from, const std::string& to);
 std::string PackageDirectoryProblemMessage(const std::string& dir);
 // The package's files were copied but could not be made durable on the target media.

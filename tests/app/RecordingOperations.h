@@ -29,7 +29,11 @@ public:
         }
         return copySucceeds;
     }
-    void RemovePackageGauges() override { calls.push_back("remove gauges"); }
+    bool gaugeRemovalSucceeds = true;
+    bool RemovePackageGauges() override {
+        calls.push_back("remove gauges");
+        return gaugeRemovalSucceeds;
+    }
     bool FindAliasUsers(const std::string& dir, const std::string& kind,
                         const std::string& packageName) override {
         calls.push_back("alias users " + dir + " " + kind + " " + packageName);
@@ -40,8 +44,9 @@ public:
         }
         return false;
     }
-    void RewriteAliasLines(const std::string& target, const std::string& cfgFile) override {
+    bool RewriteAliasLines(const std::string& target, const std::string& cfgFile) override {
         calls.push_back("rewrite " + target + " " + cfgFile);
+        return true;
     }
     void ShowInstallStatus() override { calls.push_back("install status"); }
     std::optional<std::vector<std::string>> CompressPackage(const std::string& dir,

@@ -116,7 +116,9 @@ TEST_F(FileCompressionTest, FileCompressedByTheZipCommandIsRestored) {
     EXPECT_EQ(drive.ReadFile("c:\\stowhold\\jets\\lear\\gauges\\Lear_Gps.gau"), gauge);
 }
 
-TEST_F(FileCompressionTest, FailedReplaceLeavesTheFileAsItWasWithoutAMessage) {
+// The compression's caller lists the files it could not compress; a restore says so itself,
+// since a copy out of the collection would otherwise leave an archive under a bitmap's name.
+TEST_F(FileCompressionTest, FailedReplaceLeavesTheFileAsItWasAndOnlyARestoreSaysSo) {
     const std::string bitmap = BitmapLike(20000, 9);
     drive.WriteFile(kBitmap, bitmap);
     fs.FailOn(testsupport::FaultyOperation::Replace, kBitmap);
@@ -126,6 +128,13 @@ TEST_F(FileCompressionTest, FailedReplaceLeavesTheFileAsItWasWithoutAMessage) {
 
     const std::string archive = ZipBytes({{"panel_day.bmp", bitmap}});
     drive.WriteFile(kBitmap, archive);
+    for (int restore = 0; restore < 2; ++restore) {
+        script.ExpectMessage(
+            "There was a problem restoring file "
+            "c:\\stowhold\\jets\\lear\\panel\\Panel_Day.BMP (Permission denied).  It "
+            "stays compressed.",
+            ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+    }
     EXPECT_NE(Files().UnzipInPlace(kBitmap, false), archives::kUnzipOk);
     EXPECT_FALSE(Files().RestoreInPlace(kBitmap));
     EXPECT_EQ(drive.ReadFile(kBitmap), archive);

@@ -50,4 +50,29 @@ TEST(FaultyFileSystem, FailsTheNthCallOnce) {
     EXPECT_TRUE(drive.HostExists("c:\\d\\2"));
 }
 
+TEST(FaultyFileSystem, CountsEveryKindOfChangeButNoReadAndFailsTheNthOnce) {
+    testsupport::TempDrive drive;
+    drive.WriteFile("c:\\d\\a", "a");
+    testsupport::FaultyFileSystem fs(drive.Fs());
+    fs.ReadFile("c:\\d\\a");
+    fs.ListDirectory("c:\\d\\");
+    fs.CreateDirectory("c:\\d\\sub");
+    fs.RestartChangeCount();
+    fs.FailOnChange(3, platform::kDiskFull);
+
+    fs.CopyFile("c:\\d\\a", "c:\\d\\b", false);
+    fs.SetAttributes("c:\\d\\b", platform::kAttrNormal);
+    fs.ReadLines("c:\\d\\b");
+    EXPECT_EQ(FileErrorNumber([&] { fs.ReplaceFile("c:\\d\\b", "new"); }), platform::kDiskFull);
+    fs.SetModifiedTime("c:\\d\\b", fs.GetModifiedTime("c:\\d\\a"));
+    fs.Rename("c:\\d\\b", "c:\\d\\c");
+    fs.DeleteFile("c:\\d\\c");
+    fs.RemoveDirectory("c:\\d\\sub");
+
+    EXPECT_EQ(fs.Changes(), 7);
+    EXPECT_EQ(fs.Failures(), 1);
+    EXPECT_FALSE(drive.HostExists("c:\\d\\c"));
+    EXPECT_FALSE(drive.HostExists("c:\\d\\sub"));
+}
+
 } // namespace

@@ -51,6 +51,17 @@ FaultyFileSystem& FaultyFileSystem::FailOnCall(FaultyOperation operation, int n,
     return *this;
 }
 
+FaultyFileSystem& FaultyFileSystem::FailOnChange(int n, int errorNumber) {
+    failingChange_ = changes_ + n;
+    failingChangeError_ = errorNumber;
+    return *this;
+}
+
+void FaultyFileSystem::RestartChangeCount() {
+    changes_ = 0;
+    failingChange_ = 0;
+}
+
 int FaultyFileSystem::Calls(FaultyOperation operation) const {
     const auto it = calls_.find(operation);
     return it == calls_.end() ? 0 : it->second;
@@ -59,6 +70,10 @@ int FaultyFileSystem::Calls(FaultyOperation operation) const {
 void FaultyFileSystem::Check(FaultyOperation operation, const std::string& path,
                              const std::string& otherPath) {
     const int call = ++calls_[operation];
+    if (IsChange(operation) && ++changes_ == failingChange_) {
+        ++failures_;
+        throw platform::FileError(failingChangeError_, DescriptionOf(failingChangeError_), path);
+    }
     for (const CallFault& fault : callFaults_) {
         if (fault.operation == operation && fault.call == call) {
             ++failures_;

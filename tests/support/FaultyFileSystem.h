@@ -44,9 +44,21 @@ public:
     // The n-th call of the operation (counted from 1, whatever its path) fails once.
     FaultyFileSystem& FailOnCall(FaultyOperation operation, int n,
                                  int errorNumber = platform::kPermissionDenied);
+    // The n-th change of any kind (counted from 1 from now on) fails once. Changes are every
+    // operation but List and Read: create, remove, copy, rename, delete, attributes, time
+    // and replace.
+    FaultyFileSystem& FailOnChange(int n, int errorNumber = platform::kPermissionDenied);
+    // Starts counting changes afresh, from 0; an earlier FailOnChange is dropped.
+    void RestartChangeCount();
+
+    static bool IsChange(FaultyOperation operation) {
+        return operation != FaultyOperation::List && operation != FaultyOperation::Read;
+    }
 
     // Calls of the operation so far, failed ones included.
     int Calls(FaultyOperation operation) const;
+    // Changes since the last RestartChangeCount, failed ones included.
+    int Changes() const { return changes_; }
     // Calls that were made to fail.
     int Failures() const { return failures_; }
 
@@ -106,6 +118,9 @@ private:
     std::vector<PathFault> pathFaults_;
     std::vector<CallFault> callFaults_;
     std::map<FaultyOperation, int> calls_;
+    int changes_ = 0;
+    int failingChange_ = 0; // 0: none
+    int failingChangeError_ = 0;
     int failures_ = 0;
 };
 

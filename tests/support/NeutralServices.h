@@ -47,7 +47,7 @@ public:
 
 class NothingToRestore : public transfers::CompressedFileRestore {
 public:
-    void Restore(const std::string&) override {}
+    bool Restore(const std::string&) override { return true; }
 };
 
 // For searches that must not list anything: a list shown fails.

@@ -277,7 +277,7 @@ TEST_F(GaugeCrosscheckImportTest, WithoutPanelCfgNothingIsCheckedOrCopied) {
     EXPECT_FALSE(drive.HostExists("c:\\staging\\gauges"));
 }
 
-TEST_F(GaugeCrosscheckImportTest, AGaugeThatCannotBeCopiedIsReportedAndTheOthersCopied) {
+TEST_F(GaugeCrosscheckImportTest, AGaugeThatCannotBeCopiedIsReportedTheOthersCopiedAndNoDone) {
     drive.WriteFile("c:\\staging\\panel\\panel.cfg", "gauge00=a!x\r\ngauge01=b!x\r\n");
     drive.WriteFile("c:\\msfs\\gauges\\a.gau", "a");
     drive.WriteFile("c:\\msfs\\gauges\\b.gau", "b");
@@ -285,11 +285,9 @@ TEST_F(GaugeCrosscheckImportTest, AGaugeThatCannotBeCopiedIsReportedAndTheOthers
     ExpectReport("Imported Jet ...\r\n\r\nCrosscheck complete.  PASSED.\r\n\r\n"
                  "Import will now continue ...",
                  kBlack);
-    prompter.ExpectMessage(transfers::GaugeCopyProblemMessage("c:\\msfs\\gauges\\a.gau",
-                                                              "c:\\staging\\gauges\\a.gau",
-                                                              "No space left on device"),
+    prompter.ExpectMessage("The gauge file c:\\msfs\\gauges\\a.gau could not be copied to "
+                           "c:\\staging\\gauges\\a.gau (No space left on device).",
                            ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
-    ExpectDone();
 
     crosscheck.CopyCrosscheckGauges();
 

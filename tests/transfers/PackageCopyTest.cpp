@@ -157,18 +157,87 @@ TEST_F(PackageCopyTest, FilesThatCannotBeMadeDurableLeaveNoTargetBehind) {
     EXPECT_EQ(HostTree("c:\\msfs\\aircraft\\"), std::vector<std::string>{});
 }
 
-TEST_F(PackageCopyTest, AFileThatCannotBeSharedIsNamedAndThePackageStays) {
+// A copy that fails after it began placing files takes back what it placed, in the package
+// and in the shared directories, and says why; the shared Staging directories stay.
+struct FailedCopyCase {
+    const char* name;
+    const char* dest;
+    testsupport::FaultyOperation operation;
+    const char* failingPath; // fails that operation, or with restoreFails the restore
+    bool restoreFails;
+    const char* message;           // empty: the restore reports itself
+    const char* base;              // whose tree is compared
+    std::vector<std::string> tree; // of base afterwards
+};
+
+const std::vector<std::string> kSimulatorBefore = {"aircraft\\", "effects\\", "gauges\\",
+                                                   "modules\\", "sound\\"};
+const std::vector<std::string> kStagingShared = {"aircraft\\", "gauges\\", "sound\\"};
+
+const char* const kModuleMessage =
+    "There was a problem copying file c:\\stowhold\\jets\\my plane\\miscellaneous\\mymod.dll to "
+    "c:\\msfs\\modules\\mymod.dll.  The target media may be full or set to READ ONLY mode (i.e. CD "
+    "ROM).  The package has not been copied.";
+
+class FailedCopyTest : public PackageCopyTest,
+                       public ::testing::WithParamInterface<FailedCopyCase> {};
+
+TEST_P(FailedCopyTest, IsNamedAndTakesBackWhatItPlaced) {
+    const FailedCopyCase& c = GetParam();
     StoreMyPlane();
-    fs.FailOn(testsupport::FaultyOperation::Copy, "c:\\msfs\\modules\\mymod.dll");
-    prompter.ExpectMessage(transfers::SharedFileCopyProblemMessage(
-                               "c:\\stowhold\\jets\\my plane\\miscellaneous\\mymod.dll",
-                               "c:\\msfs\\modules\\mymod.dll"),
-                           ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
-    std::string dest = "c:\\msfs\\aircraft\\My Plane";
-    EXPECT_TRUE(transfers.CopyPackage(dest));
-    EXPECT_TRUE(fs.IsFile("c:\\msfs\\aircraft\\My_Plane\\Panel\\panel.cfg"));
-    EXPECT_TRUE(fs.IsFile("c:\\msfs\\mydata.dat"));
+    if (c.restoreFails) {
+        restore.failing.push_back(c.failingPath);
+    } else {
+        fs.FailOn(c.operation, c.failingPath);
+    }
+    if (*c.message != 0) {
+        prompter.ExpectMessage(c.message, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+    }
+    std::string dest = c.dest;
+    EXPECT_FALSE(transfers.CopyPackage(dest));
+    EXPECT_EQ(HostTree(c.base), c.tree);
+    EXPECT_FALSE(mainForm.prbProgress.Visible());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SharedPlacesAndRestores, FailedCopyTest,
+    ::testing::Values(
+        FailedCopyCase{"Module", "c:\\msfs\\aircraft\\My Plane", testsupport::FaultyOperation::Copy,
+                       "c:\\msfs\\modules\\mymod.dll", false, kModuleMessage, "c:\\msfs\\",
+                       kSimulatorBefore},
+        FailedCopyCase{
+            "SharedGauge", "c:\\msfs\\aircraft\\My Plane", testsupport::FaultyOperation::Copy,
+            "c:\\msfs\\gauges\\def.gau", false,
+            "There was a problem copying file c:\\stowhold\\jets\\my plane\\gauges\\def.gau "
+            "to c:\\msfs\\gauges\\def.gau.  The target media may be full or set to READ "
+            "ONLY mode (i.e. CD ROM).  The package has not been copied.",
+            "c:\\msfs\\", kSimulatorBefore},
+        FailedCopyCase{
+            "SharedSound", "c:\\staging\\aircraft\\My Plane", testsupport::FaultyOperation::Copy,
+            "c:\\staging\\sound\\extra.wav", false,
+            "There was a problem copying file c:\\stowhold\\jets\\my plane\\sound\\extra.wav "
+            "to c:\\staging\\sound\\extra.wav.  The target media may be full or set to "
+            "READ ONLY mode (i.e. CD ROM).  The package has not been copied.",
+            "c:\\staging\\", kStagingShared},
+        FailedCopyCase{"RestoredBitmap", "c:\\msfs\\aircraft\\My Plane",
+                       testsupport::FaultyOperation::Copy,
+                       "c:\\msfs\\aircraft\\My_Plane\\Texture\\wing.bmp", true, "", "c:\\msfs\\",
+                       kSimulatorBefore},
+        FailedCopyCase{"RestoredGauge", "c:\\staging\\aircraft\\My Plane",
+                       testsupport::FaultyOperation::Copy, "c:\\staging\\gauges\\abc.gau", true, "",
+                       "c:\\staging\\", kStagingShared},
+        FailedCopyCase{
+            "StagingGaugesDirectory",
+            "c:\\staging\\aircraft\\My Plane",
+            testsupport::FaultyOperation::CreateDirectory,
+            "c:\\staging\\gauges",
+            false,
+            "There was a problem creating directory c:\\staging\\gauges.  The target media "
+            "may be full or set to READ ONLY mode (i.e. CD ROM).  The package has not "
+            "been copied.",
+            "c:\\staging\\",
+            {"aircraft\\"}}),
+    [](const ::testing::TestParamInfo<FailedCopyCase>& row) { return row.param.name; });
 
 TEST_F(PackageCopyTest, CopyToStagingNeedsNoDuplicateQuestionWhenStagingIsShown) {
     StoreMyPlane();

@@ -67,15 +67,16 @@ TEST_F(SharedGaugesTest, InstallKeepsAGaugeOfTheSameNameAndRestoresOnlyNewGauFil
     EXPECT_EQ(mainForm.prbProgress.Max(), 4);
 }
 
-TEST_F(SharedGaugesTest, AGaugeThatCannotBeCopiedIsNamedAndTheOthersGoOn) {
+TEST_F(SharedGaugesTest, AGaugeThatCannotBeCopiedIsNamedAndTheInstallStops) {
     StorePackage({"abc.gau", "def.gau"});
     fs.FailOn(testsupport::FaultyOperation::Copy, "c:\\msfs\\gauges\\abc.gau", platform::kDiskFull);
     prompter.ExpectMessage(
-        transfers::SharedFileCopyProblemMessage("c:\\stowhold\\jets\\pkg\\gauges\\abc.gau",
-                                                "c:\\msfs\\gauges\\abc.gau"),
+        "There was a problem copying file c:\\stowhold\\jets\\pkg\\gauges\\abc.gau to "
+        "c:\\msfs\\gauges\\abc.gau.  The target media may be full or set to READ ONLY mode (i.e. "
+        "CD ROM).  The package has not been copied.",
         ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
-    Install();
-    EXPECT_EQ(HostTree("c:\\msfs\\gauges\\"), (std::vector<std::string>{"def.gau"}));
+    EXPECT_FALSE(transfers.InstallOrRemovePackageGauges("c:\\msfs\\", transfers::kInstallGauges));
+    EXPECT_TRUE(HostTree("c:\\msfs\\gauges\\").empty());
 }
 
 class MissingGaugesDirTest : public SharedGaugesTest, public ::testing::WithParamInterface<int> {};

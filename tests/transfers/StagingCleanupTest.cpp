@@ -168,14 +168,13 @@ TEST_F(StagingCleanupSoundCfgTest, WithoutSoundCfgThePanelTakesEveryWaveAndTheSo
     EXPECT_FALSE(drive.HostExists("c:\\staging\\panel\\panel.cfg"));
 }
 
-TEST_F(StagingCleanupSoundCfgTest, AnUnreadableSoundCfgKeepsEveryWaveFromThePanelRemoval) {
+TEST_F(StagingCleanupSoundCfgTest, AnUnreadableSoundCfgKeepsEveryWaveAndThePanelRemovalSaysNoDone) {
     WriteStaging();
     fs.FailOn(FaultyOperation::Read, "c:\\staging\\sound\\sound.cfg");
 
     prompter.ExpectMessage(
         transfers::PanelSoundsKeptMessage("c:\\staging\\sound\\sound.cfg", "Permission denied"),
         ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
-    ExpectDone();
 
     cleanup.RemovePanelFiles();
 
@@ -202,13 +201,13 @@ TEST_F(StagingCleanupSoundCfgTest, AnUnreadableSoundCfgKeepsTheWholeSoundSet) {
     }
 }
 
-TEST_F(StagingCleanupSoundCfgTest, AnUnreadablePanelCfgKeepsEveryBitmapFromTheAircraftRemoval) {
+TEST_F(StagingCleanupSoundCfgTest,
+       AnUnreadablePanelCfgKeepsEveryBitmapAndTheAircraftRemovalSaysNoDone) {
     WriteStaging();
     fs.FailOn(FaultyOperation::Read, "c:\\staging\\panel\\panel.cfg");
     prompter.ExpectMessage(
         transfers::BitmapsKeptMessage("c:\\staging\\panel\\panel.cfg", "Permission denied"),
         ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
-    ExpectDone();
 
     cleanup.RemoveAircraftFiles();
 

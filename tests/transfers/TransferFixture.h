@@ -26,11 +26,15 @@ public:
     void EndProgram() override { throw ui::ProgramEnded{}; }
 };
 
-// Every file handed to the restore, in order.
+// Every file handed to the restore, in order; the files in failing stay compressed.
 class RecordingRestore : public transfers::CompressedFileRestore {
 public:
     std::vector<std::string> restored;
-    void Restore(const std::string& path) override { restored.push_back(path); }
+    std::vector<std::string> failing;
+    bool Restore(const std::string& path) override {
+        restored.push_back(path);
+        return std::find(failing.begin(), failing.end(), path) == failing.end();
+    }
 };
 
 // Every list the searches showed: caption, then lines.
