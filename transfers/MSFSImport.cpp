@@ -74,7 +74,10 @@ void MSFSImport::ImportSelected() {
         return;
     }
     // A folder that came from the collection carries an older marker among its documents.
-    s_.packages.Removal().DeleteFileForced(staging + "documentation\\sx_msfsimportname.txt");
+    if (!s_.packages.Removal().DeleteFileForced(staging + "documentation\\sx_msfsimportname.txt")) {
+        Close();
+        return;
+    }
     try {
         s_.fileSystem.ReplaceFile(staging + kImportMarkerFile,
                                   platform::EncodeCp1252(folder).value_or(folder) + "\r\n");

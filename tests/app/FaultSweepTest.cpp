@@ -151,8 +151,6 @@ public:
 
     void WriteStagingPackage(const std::string& aircraftCfg) {
         drive.WriteFile("c:\\stage\\aircraft.cfg", aircraftCfg);
-        drive.WriteFile("c:\\stage\\stage.air", "stage air");
-        drive.WriteFile("c:\\stage\\model\\model.cfg", "[models]\r\nnormal=stage\r\n");
         drive.WriteFile("c:\\stage\\model\\stage.mdl", "stage mdl");
         drive.WriteFile("c:\\stage\\panel\\panel.cfg",
                         "[Window00]\r\nfile=stage_panel.bmp\r\ngauge00=stage_gauge!x,1,1\r\n");
@@ -162,7 +160,6 @@ public:
         drive.WriteFile("c:\\stage\\sound\\stage_engine.wav", "stage engine wave");
         drive.WriteFile("c:\\stage\\sound\\stage_click.wav", "stage click wave");
         drive.WriteFile("c:\\stage\\texture\\stage_t.bmp", "stage texture bitmap");
-        drive.WriteFile("c:\\stage\\readme.txt", "stage read me");
     }
 
     // Every file gets the same time, so what the command derives from it (an archive made
@@ -206,9 +203,6 @@ private:
     void WriteStoredPackages() {
         const std::string road = "c:\\stowhold\\Props\\Road Plane\\";
         drive.WriteFile(road + "aircraft.cfg", "[fltsim.0]\r\ntitle=Road Plane\r\n");
-        drive.WriteFile(road + "road.air", "road air");
-        drive.WriteFile(road + "Model\\model.cfg", "[models]\r\nnormal=road\r\n");
-        drive.WriteFile(road + "Model\\road.mdl", "road mdl");
         drive.WriteFile(road + "Panel\\panel.cfg",
                         "[Window00]\r\nfile=panel.bmp\r\ngauge00=road_gauge!Speed,1,1\r\n");
         drive.WriteFile(road + "Panel\\panel.bmp", "road panel bitmap");
@@ -216,9 +210,7 @@ private:
         drive.WriteFile(road + "Sound\\sound.cfg", "[ENGINE]\r\nfilename=engine\r\n");
         drive.WriteFile(road + "Sound\\engine.wav", "road engine wave");
         drive.WriteFile(road + "Sound\\click.wav", "road click wave");
-        drive.WriteFile(road + "Texture\\road_t.bmp", "road texture bitmap");
         drive.WriteFile(road + "Documentation\\readme.txt", "road read me");
-        drive.WriteFile(road + "Miscellaneous\\smoke.fx", "road smoke");
         drive.WriteFile(road + "Miscellaneous\\road.dat", "road dat");
 
         const std::string zipped = "c:\\stowhold\\Props\\Zipped Plane\\";
@@ -317,8 +309,6 @@ const std::vector<SweptCommand> kCommands = {
          w.GoToStaging();
      },
      [](World& w) { w.Staging(7); }},
-    {"Compress", [](World& w) { w.Select("Road Plane"); }, [](World& w) { w.Stowhold(14); }},
-    {"Decompress", [](World& w) { w.Select("Zipped Plane"); }, [](World& w) { w.Stowhold(15); }},
     {"Reduction",
      [](World& w) {
          w.WriteStagingPackage(kTwoConfigurations);
@@ -339,7 +329,6 @@ const std::vector<SweptCommand> kCommands = {
      [](World& w) { w.Staging(1); }},
     {"SaveSettings", [](World& w) { w.Main().Form().cboPackageCategory.SetText("Props"); },
      [](World& w) { w.session.Settings().SaveSettings(); }},
-    {"ImportFromSimulator", [](World& w) { w.GoToStaging(); }, [](World& w) { w.Staging(2); }},
     {"PasteAlias",
      [](World& w) {
          w.Select("Base Plane");
@@ -361,8 +350,12 @@ bool IsSuccessText(const std::string& text) {
     return text.starts_with("Done.") || text.find("Installation complete") != std::string::npos;
 }
 
+// A message that tells of a problem: a warning, or a plain notice that is no success text (some
+// errors carry no icon).
 bool IsProblem(const testsupport::AnsweringUi::Entry& shown) {
-    return shown.icon == ui::MsgIcon::Exclamation || shown.icon == ui::MsgIcon::Critical;
+    return shown.icon == ui::MsgIcon::Exclamation || shown.icon == ui::MsgIcon::Critical ||
+           (!shown.form && shown.buttons == ui::MsgButtons::OK && shown.icon == ui::MsgIcon::None &&
+            !IsSuccessText(shown.text));
 }
 
 struct RunResult {

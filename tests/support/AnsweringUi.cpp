@@ -2,8 +2,8 @@
 
 namespace testsupport {
 
-void AnsweringUi::Add(std::string text, ui::MsgButtons buttons, ui::MsgIcon icon) {
-    record_.push_back({std::move(text), buttons, icon, failuresSoFar()});
+void AnsweringUi::Add(std::string text, ui::MsgButtons buttons, ui::MsgIcon icon, bool form) {
+    record_.push_back({std::move(text), buttons, icon, failuresSoFar(), form});
 }
 
 ui::MsgAnswer AnsweringUi::MsgBox(const std::string& text, ui::MsgButtons buttons,
@@ -40,15 +40,7 @@ std::optional<std::string> AnsweringUi::ChooseOpenFile(const std::string& title,
 }
 
 ui::Size AnsweringUi::MeasureFrame(const ui::Form& form) {
-    switch (form.Border()) {
-    case ui::BorderStyle::None:
-        return {};
-    case ui::BorderStyle::FixedDialog:
-        return ScriptedUi::kFixedDialogFrame;
-    case ui::BorderStyle::Sizable:
-        return ScriptedUi::kSizableFrame;
-    }
-    return {};
+    return ScriptedUi::FrameOf(form);
 }
 
 void AnsweringUi::RunModal(ui::Form& form) {
@@ -57,7 +49,7 @@ void AnsweringUi::RunModal(ui::Form& form) {
     if (handler != modalHandlers_.end()) {
         read = handler->second(form);
     }
-    Add(form.Name() + ": " + read, ui::MsgButtons::OK, ui::MsgIcon::None);
+    Add(form.Name() + ": " + read, ui::MsgButtons::OK, ui::MsgIcon::None, true);
     if (form.IsLoaded() && !Unload(form)) {
         Hide(form);
     }

@@ -24,6 +24,7 @@ public:
         ui::MsgButtons buttons = ui::MsgButtons::OK;
         ui::MsgIcon icon = ui::MsgIcon::None;
         int failuresBefore = 0; // what failuresSoFar answered when it was shown
+        bool form = false;      // a modal form, not a message
     };
 
     AnsweringUi() : ui::Forms(pump) {}
@@ -62,7 +63,7 @@ protected:
     void Ending() override {}
 
 private:
-    void Add(std::string text, ui::MsgButtons buttons, ui::MsgIcon icon);
+    void Add(std::string text, ui::MsgButtons buttons, ui::MsgIcon icon, bool form = false);
 
     std::map<std::string, ModalHandler> modalHandlers_;
     std::vector<Entry> record_;

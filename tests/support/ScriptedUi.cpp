@@ -5,6 +5,10 @@
 namespace testsupport {
 
 ui::Size ScriptedUi::MeasureFrame(const ui::Form& form) {
+    return FrameOf(form);
+}
+
+ui::Size ScriptedUi::FrameOf(const ui::Form& form) {
     switch (form.Border()) {
     case ui::BorderStyle::None:
         return {};

@@ -33,6 +33,9 @@ public:
 
     explicit ScriptedUi(ScriptedPrompter& script) : ui::Forms(pump), script_(script) {}
 
+    // The frame of the form's border style, for every headless forms service of the tests.
+    static ui::Size FrameOf(const ui::Form& form);
+
     CountingEventPump& Pump() { return pump; }
     // The form last given the focus; null when none was.
     const ui::Form* ActiveForm() const { return active_; }
