@@ -69,6 +69,27 @@ TEST_F(BatchRunsTest, CompressAllRunsTheCommandOnEveryCompressiblePackageAndRest
     EXPECT_FALSE(session.MainWindow().gBatchRunning);
 }
 
+TEST_F(BatchRunsTest, ARunInWhichAPackageFailedEndsWithoutDone) {
+    drive.WriteFile("c:\\stowhold\\Jets\\Bravo\\Gauges\\b.gau", "gauge");
+    Install("Alpha");
+    Install("Bravo");
+    operations.gaugeRemovalSucceeds = false;
+    StartProgram();
+    Ask(mainwindow::kUninstallAllQuestion, MsgAnswer::Yes);
+    Main().mnuUninstallAll.Click();
+    EXPECT_FALSE(Installed("Alpha"));
+    EXPECT_FALSE(Installed("Bravo"));
+
+    operations.compressionResult =
+        std::vector<std::string>{"c:\\stowhold\\Jets\\Bravo\\Gauges\\b.gau"};
+    Ask(mainwindow::kCompressAllQuestion, MsgAnswer::Yes);
+    script.ExpectMessage("These files could not be processed and were left as they were:\r\n"
+                         "c:\\stowhold\\Jets\\Bravo\\Gauges\\b.gau",
+                         MsgButtons::OK, MsgIcon::Exclamation);
+    Main().mnuCompressAll.Click();
+    EXPECT_FALSE(session.MainWindow().gBatchRunning);
+}
+
 TEST_F(BatchRunsTest, DecompressAllRunsWhereTheLoadOrTheMarkerSaysCompressed) {
     drive.WriteFile("c:\\stowhold\\Jets\\Alpha\\gauges\\a.gau", "gauge");
     // A run that could not restore every file kept the marker.

@@ -21,6 +21,8 @@ public:
     // What a compression run answers: the files it left, or nothing when nothing was left to
     // compress.
     std::optional<std::vector<std::string>> compressionResult = std::vector<std::string>{};
+    // Runs at each alias-user search, as a user acting while the hits are listed.
+    std::function<void()> onReferences;
 
     bool CopyPackage(const std::string& dest) override {
         calls.push_back("copy " + dest);
@@ -37,6 +39,9 @@ public:
     bool FindAliasUsers(const std::string& dir, const std::string& kind,
                         const std::string& packageName) override {
         calls.push_back("alias users " + dir + " " + kind + " " + packageName);
+        if (onReferences) {
+            onReferences();
+        }
         for (const std::string& referenced : referencedNeedles) {
             if (referenced == packageName + "\\" + kind) {
                 return true;

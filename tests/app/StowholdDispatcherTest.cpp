@@ -2,6 +2,9 @@
 #include "tests/app/RecordingOperations.h"
 #include "tests/app/SessionFixture.h"
 
+#include <algorithm>
+#include <filesystem>
+
 namespace apptest {
 namespace {
 
@@ -138,6 +141,49 @@ TEST_F(StowholdDispatcherTest, UninstallRemovesTheAircraftFolderAndTheUnusedGaug
     EXPECT_EQ(operations.calls.back(), "refresh list");
     EXPECT_EQ(operations.calls[operations.calls.size() - 2], "remove gauges");
     EXPECT_EQ(Main().cboPackageName.Text(), "My Plane");
+}
+
+TEST_F(StowholdDispatcherTest, AnUninstallWhoseGaugesStayEndsWithoutDone) {
+    drive.MakeDir("c:\\fs2002\\aircraft\\My_Plane");
+    operations.gaugeRemovalSucceeds = false;
+    StartProgram();
+    Show("My Plane");
+    ExpectQuestion("Are you sure you want to remove this package from the Flight Simulator "
+                   "directory?",
+                   MsgAnswer::Yes);
+    Run(1);
+    EXPECT_FALSE(drive.HostExists("c:\\fs2002\\aircraft\\My_Plane"));
+    EXPECT_EQ(operations.calls.back(), "refresh list");
+}
+
+TEST_F(StowholdDispatcherTest, AnAircraftFolderThatVanishedDuringTheUninstallIsReported) {
+    drive.MakeDir("c:\\fs2002\\aircraft\\My_Plane");
+    operations.onReferences = [this] {
+        std::filesystem::remove(drive.HostPath("c:\\fs2002\\aircraft\\My_Plane"));
+    };
+    StartProgram();
+    Show("My Plane");
+    ExpectQuestion("Are you sure you want to remove this package from the Flight Simulator "
+                   "directory?",
+                   MsgAnswer::Yes);
+    script.ExpectMessage("This package is not currently installed in Flight Simulator.",
+                         MsgButtons::OK, MsgIcon::Exclamation);
+    Run(1);
+    EXPECT_EQ(std::count(operations.calls.begin(), operations.calls.end(), "remove gauges"), 0);
+}
+
+TEST_F(StowholdDispatcherTest, ARemovalAfterAFailedUninstallEndsWithoutDone) {
+    drive.MakeDir("c:\\fs2002\\aircraft\\My_Plane");
+    operations.gaugeRemovalSucceeds = false;
+    StartProgram();
+    Show("My Plane");
+    ExpectQuestion(mainwindow::kRemoveFromMSFSFirstQuestion, MsgAnswer::Yes);
+    ExpectQuestion(mainwindow::kUninstallQuestion, MsgAnswer::Yes);
+    ExpectQuestion("Are you sure you want to remove this package from the stowhold?",
+                   MsgAnswer::Yes);
+    Run(2);
+    EXPECT_FALSE(drive.HostExists("c:\\stowhold\\Props\\My Plane"));
+    EXPECT_FALSE(drive.HostExists("c:\\fs2002\\aircraft\\My_Plane"));
 }
 
 TEST_F(StowholdDispatcherTest, UninstallDuringABatchRunIsSilent) {
