@@ -283,7 +283,6 @@ void MainWindow::CompressShownPackage(bool compress) {
     }
     const auto failed = operations_->CompressPackage(ShownPackageDir(), compress);
     if (!failed) {
-        failureMet_ = true;
         return;
     }
     if (!failed->empty()) {

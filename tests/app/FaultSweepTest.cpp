@@ -309,6 +309,8 @@ const std::vector<SweptCommand> kCommands = {
          w.GoToStaging();
      },
      [](World& w) { w.Staging(7); }},
+    {"Compress", [](World& w) { w.Select("Road Plane"); }, [](World& w) { w.Stowhold(14); }},
+    {"Decompress", [](World& w) { w.Select("Zipped Plane"); }, [](World& w) { w.Stowhold(15); }},
     {"Reduction",
      [](World& w) {
          w.WriteStagingPackage(kTwoConfigurations);
