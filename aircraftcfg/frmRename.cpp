@@ -44,6 +44,7 @@ frmRename::frmRename(Services services)
 
 void frmRename::Form_Load() {
     s_.centerForm(*this);
+    renamedTo_.clear();
     txtRenamePackageName.SetText(s_.shownPackageName());
     const std::string& title = s_.packages.ReadResults().gAircraftTitle;
     const bool titled = !title.empty();
@@ -85,21 +86,34 @@ bool frmRename::NamesAcceptable() {
     return true;
 }
 
+// The new name is checked before anything is written, so a refused name leaves the package
+// as it was. A change of letter case alone renames the folder.
 void frmRename::cmdAccept_Click() {
     if (!NamesAcceptable()) {
         return;
     }
-    const std::string packageDir = s_.packages.GetLocations().gStowholdDir + s_.shownCategory() +
-                                   "\\" + s_.shownPackageName() + "\\";
+    const std::string categoryDir =
+        s_.packages.GetLocations().gStowholdDir + s_.shownCategory() + "\\";
+    const std::string packageFolder = categoryDir + s_.shownPackageName();
+    const bool renaming =
+        TrimBlanks(txtRenamePackageName.Text()) != TrimBlanks(s_.shownPackageName());
+    std::string newName;
+    if (renaming) {
+        newName = s_.cleanPackageName(txtRenamePackageName.Text());
+        txtRenamePackageName.SetText(newName);
+        if (s_.packages.Queries().PackageNameTaken(newName, packageFolder)) {
+            return;
+        }
+    }
     try {
         const std::string title = platform::DecodeText(s_.packages.ReadResults().gAircraftTitle);
         if (txtRenameAircraftTitle.Enabled() &&
             TrimBlanks(txtRenameAircraftTitle.Text()) != TrimBlanks(title)) {
-            RewriteTitle(packageDir + "aircraft.cfg");
+            RewriteTitle(packageFolder + "\\aircraft.cfg");
         }
-        if (TrimBlanks(txtRenamePackageName.Text()) != TrimBlanks(s_.shownPackageName()) &&
-            !RenamePackageFolder(packageDir)) {
-            return;
+        if (renaming) {
+            s_.fileSystem.Rename(packageFolder, categoryDir + newName);
+            renamedTo_ = newName;
         }
     } catch (const platform::FileError&) {
         s_.prompter.MsgBox(kRenameProblemMessage, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
@@ -125,18 +139,6 @@ void frmRename::RewriteTitle(const std::string& cfgPath) {
     }
     s_.fileSystem.SetAttributes(cfgPath, platform::kAttrNormal);
     s_.fileSystem.ReplaceFile(cfgPath, JoinCfgLines(lines));
-}
-
-bool frmRename::RenamePackageFolder(const std::string& packageDir) {
-    const std::string cleaned = s_.cleanPackageName(txtRenamePackageName.Text());
-    txtRenamePackageName.SetText(cleaned);
-    if (s_.packages.Queries().PackageNameTaken(cleaned)) {
-        return false;
-    }
-    s_.fileSystem.Rename(packageDir.substr(0, packageDir.size() - 1),
-                         s_.packages.GetLocations().gStowholdDir + s_.shownCategory() + "\\" +
-                             cleaned);
-    return true;
 }
 
 } // namespace aircraftcfg

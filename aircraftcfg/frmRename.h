@@ -53,15 +53,18 @@ public:
     void cmdAccept_Click();
     void cmdCancel_Click();
 
+    // The package's new folder name after the last showing; empty when the folder kept its
+    // name.
+    const std::string& RenamedTo() const { return renamedTo_; }
+
 private:
     // False when a check refused the typed names (it said why).
     bool NamesAcceptable();
     // Every title= line of the package's aircraft.cfg gets the typed title.
     void RewriteTitle(const std::string& cfgPath);
-    // False when the cleaned name is taken.
-    bool RenamePackageFolder(const std::string& packageDir);
 
     Services s_;
+    std::string renamedTo_;
 };
 
 } // namespace aircraftcfg

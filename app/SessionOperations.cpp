@@ -38,6 +38,11 @@ SessionOperations::CompressPackage(const std::string& packageDir, bool compress)
     return p_.compression.CompressPackage(packageDir, compress);
 }
 
+std::string SessionOperations::ShowRename() {
+    p_.forms.ShowModal(p_.renameWindow);
+    return p_.renameWindow.RenamedTo();
+}
+
 // The window's Load does the whole processing; it is unloaded as soon as it was shown.
 void SessionOperations::ProcessZipIntoStaging() {
     p_.forms.ShowModeless(p_.unzipWindow);

@@ -62,7 +62,7 @@ public:
                        const std::string& packageDir) override {
         p_.aliases.RestoreOldCfg(kind, packageName, packageDir);
     }
-    void ShowRename() override { p_.forms.ShowModal(p_.renameWindow); }
+    std::string ShowRename() override;
     void ImportFromMSFS() override { p_.msfsImport.ShowImportWindow(); }
 
 private:

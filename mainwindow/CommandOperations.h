@@ -50,8 +50,9 @@ public:
                             const std::string& packageDir) = 0;
     virtual void RestoreOldCfg(const std::string& kind, const std::string& packageName,
                                const std::string& packageDir) = 0;
-    // The rename window for the package shown in the Stowhold view, shown modal.
-    virtual void ShowRename() = 0;
+    // The rename window for the package shown in the Stowhold view, shown modal: the
+    // package's new folder name, or empty when it kept its name.
+    virtual std::string ShowRename() = 0;
     // Shows the import window; returns when it has closed, imported or not.
     virtual void ImportFromMSFS() = 0;
 };

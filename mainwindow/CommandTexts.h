@@ -60,9 +60,6 @@ inline constexpr const char* kCompressionFailedFor =
 inline constexpr const char* kEnterPackageName = "Please enter a package name.";
 inline constexpr const char* kChooseCategoryFirst =
     "Please choose the category that should receive the package first.";
-inline constexpr const char* kDeviceNameRefused =
-    "This name is reserved by Windows for a device and cannot be used for a package.  Please "
-    "use another name.";
 inline constexpr const char* kClearStagingAfterAcceptQuestion =
     "Done.\r\n\r\nWould you like to clear the Staging area at this point?";
 inline constexpr const char* kFilesLeftInStagingNotice =

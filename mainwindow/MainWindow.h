@@ -152,6 +152,8 @@ private:
     void NotAvailableYet();
     std::string ShownCategoryDir() const;
     void ShowSelectedPackage();
+    // Refills the package list and selects the package of that name in it without loading.
+    void SelectListedPackage(const std::string& name);
     std::vector<std::string> SubdirectoryNames(const std::string& dir);
     bool HeaderShows(const char* caption) const;
     int CountStagingAircraftCfg();

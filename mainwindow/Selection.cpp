@@ -78,6 +78,22 @@ void MainWindow::cboPackageName_Click() {
     UpdateToolbarButtons();
 }
 
+// After a rename the list is sorted anew; the view refresh then keeps this selection.
+void MainWindow::SelectListedPackage(const std::string& name) {
+    ui::ComboBox& packages = form_.cboPackageName;
+    gSuppressPackageSelect = true;
+    cboPackageCategory_Click();
+    for (int i = 0; i < packages.ListCount(); ++i) {
+        const std::string& item = packages.List(i);
+        if (platform::EqualsIgnoringCase(
+                IsMarkedInstalled(item) ? WithoutInstalledMark(item) : item, name)) {
+            packages.SetListIndex(i);
+            break;
+        }
+    }
+    gSuppressPackageSelect = false;
+}
+
 std::string MainWindow::GetSelectedPackageName() const {
     const std::string& text = form_.cboPackageName.Text();
     return IsMarkedInstalled(text) ? WithoutInstalledMark(text) : text;

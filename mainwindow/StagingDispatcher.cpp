@@ -72,10 +72,6 @@ void MainWindow::AcceptStaging() {
         box.SetText("");
         return;
     }
-    if (IsWindowsDeviceName(name)) {
-        s_.prompter.MsgBox(kDeviceNameRefused, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
-        return;
-    }
     const std::string category = form_.cboPackageCategory.Text();
     if (category.empty()) {
         s_.prompter.MsgBox(kChooseCategoryFirst, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);

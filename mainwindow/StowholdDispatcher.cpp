@@ -77,7 +77,10 @@ void MainWindow::RunStowholdCommand() {
             } else if (operations_->FindAliasUsers(stowholdDir, "sound", pkg)) {
                 Inform(s_.prompter, kSoundUsedNoRename);
             } else {
-                operations_->ShowRename();
+                const std::string renamed = operations_->ShowRename();
+                if (!renamed.empty()) {
+                    SelectListedPackage(renamed);
+                }
                 ShowStowholdView(true, false);
             }
             break;

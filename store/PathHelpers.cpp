@@ -1,5 +1,7 @@
 #include "store/PathHelpers.h"
 
+#include "platform/Case.h"
+
 #include <algorithm>
 
 namespace store {
@@ -30,6 +32,16 @@ std::string SpacesToUnderscores(std::string s) {
 std::string UnderscoresToSpaces(std::string s) {
     std::replace(s.begin(), s.end(), '_', ' ');
     return s;
+}
+
+bool IsWindowsDeviceName(const std::string& name) {
+    const std::string upper = platform::FoldCase(name);
+    if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL") {
+        return true;
+    }
+    return upper.size() == 4 &&
+           (upper.compare(0, 3, "COM") == 0 || upper.compare(0, 3, "LPT") == 0) &&
+           upper[3] >= '1' && upper[3] <= '9';
 }
 
 } // namespace store

@@ -15,4 +15,8 @@ std::string GetLastPathPart(const std::string& path, bool bTwoLevels);
 std::string SpacesToUnderscores(std::string s);
 std::string UnderscoresToSpaces(std::string s);
 
+// CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9, in any case: Windows cannot hold a
+// directory of such a name.
+bool IsWindowsDeviceName(const std::string& name);
+
 } // namespace store

@@ -35,14 +35,19 @@ std::string StoreQueries::MSFSAircraftDir() const {
     return locations_.gMSFSDir + "aircraft\\";
 }
 
-bool StoreQueries::PackageNameTaken(const std::string& newName) {
+bool StoreQueries::PackageNameTaken(const std::string& newName, const std::string& ownFolder) {
+    if (IsWindowsDeviceName(newName)) {
+        prompter_.MsgBox(kDeviceNameRefused, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+        return true;
+    }
     // "My Plane" beside "My_Plane" would share one folder in the simulator.
     const std::string installedForm = SpacesToUnderscores(newName);
     for (const std::string& category : mainWindow_.CategoryListEntries()) {
-        for (const platform::DirEntry& entry :
-             ListOrNothing(fileSystem_, locations_.gStowholdDir + category + "\\")) {
+        const std::string categoryDir = locations_.gStowholdDir + category + "\\";
+        for (const platform::DirEntry& entry : ListOrNothing(fileSystem_, categoryDir)) {
             if (entry.isDirectory &&
-                platform::EqualsIgnoringCase(SpacesToUnderscores(entry.name), installedForm)) {
+                platform::EqualsIgnoringCase(SpacesToUnderscores(entry.name), installedForm) &&
+                !platform::EqualsIgnoringCase(categoryDir + entry.name, ownFolder)) {
                 prompter_.MsgBox(PackageNameExistsMessage(category), ui::MsgButtons::OK,
                                  ui::MsgIcon::Exclamation);
                 return true;

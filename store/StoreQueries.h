@@ -12,6 +12,9 @@ namespace store {
 
 // "Package name already exists in <category>.  Please use another name."
 std::string PackageNameExistsMessage(const std::string& category);
+inline constexpr const char* kDeviceNameRefused =
+    "This name is reserved by Windows for a device and cannot be used for a package.  Please "
+    "use another name.";
 inline constexpr const char* kPackageNameInMSFSQuestion =
     "Package name already exists in MSFS.  This is OK if this package was imported from MSFS "
     "because the name has to be the same so that you can uninstall it.  Otherwise, select "
@@ -24,10 +27,11 @@ public:
     StoreQueries(platform::FileSystem& fileSystem, ui::Prompter& prompter,
                  MainWindowLink& mainWindow, const Locations& locations, const StoreState& state);
 
-    // True when newName must not be used: a category holds a package of that name (or of
-    // the same name with blanks as "_"), or the user cancels the use of a name that the
-    // simulator holds.
-    bool PackageNameTaken(const std::string& newName);
+    // True when newName must not be used: Windows keeps it for a device, a category holds a
+    // package of that name (or of the same name with blanks as "_"), or the user cancels the
+    // use of a name that the simulator holds. ownFolder, the directory of a package being
+    // renamed (without a trailing "\"), does not count as taken.
+    bool PackageNameTaken(const std::string& newName, const std::string& ownFolder = {});
 
     // The folder under <MSFS>aircraft\ that holds the package, the form with blanks as "_"
     // first; empty when the package is not installed.

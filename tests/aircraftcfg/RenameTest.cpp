@@ -124,6 +124,56 @@ TEST_F(RenameTest, RefusedNamesKeepTheWindowOpen) {
     EXPECT_TRUE(Exists(kPlaneCfg));
 }
 
+TEST_F(RenameTest, ARefusedNewNameLeavesTheTitleUnwritten) {
+    StartProgram();
+    const std::string before = drive.ReadFile(kPlaneCfg);
+    ExpectRename([this](frmRename& f) {
+        const std::pair<const char*, const char*> refusals[] = {
+            {"base", "Package name already exists in Props.  Please use another name."},
+            {"Con", "This name is reserved by Windows for a device and cannot be used for a "
+                    "package.  Please use another name."},
+            {"lpt1 ", "This name is reserved by Windows for a device and cannot be used for a "
+                      "package.  Please use another name."},
+        };
+        for (auto [name, message] : refusals) {
+            f.txtRenamePackageName.SetText(name);
+            f.txtRenameAircraftTitle.SetText("New Title");
+            ExpectWarning(message);
+            f.cmdAccept.Click();
+            EXPECT_TRUE(f.IsLoaded()) << name;
+        }
+        f.cmdCancel.Click();
+    });
+    Run("My Plane");
+    EXPECT_EQ(drive.ReadFile(kPlaneCfg), before);
+    EXPECT_EQ(Main().cboPackageName.Text(), "My Plane");
+}
+
+// The list is sorted anew after a rename; the renamed package stays the one shown.
+TEST_F(RenameTest, TheRenamedPackageIsShownAfterwardsAlsoWhenOnlyItsCaseChanged) {
+    StartProgram();
+    const struct {
+        const char* package;
+        const char* typed;
+        const char* folder;
+        const char* title;
+    } renames[] = {
+        {"Base", "Zulu", "c:\\stowhold\\Props\\Zulu", "Base"},
+        {"My Plane", "my plane", "c:\\stowhold\\Props\\my plane", "MULTI"},
+    };
+    for (const auto& r : renames) {
+        ExpectRename([&r](frmRename& f) {
+            f.txtRenamePackageName.SetText(r.typed);
+            f.cmdAccept.Click();
+        });
+        Run(r.package);
+        EXPECT_TRUE(Exists(r.folder)) << r.typed;
+        EXPECT_FALSE(Exists((std::string("c:\\stowhold\\Props\\") + r.package).c_str())) << r.typed;
+        EXPECT_EQ(Main().cboPackageName.Text(), r.typed);
+        EXPECT_EQ(Main().lblAircraftName2.Caption(), r.title) << r.typed;
+    }
+}
+
 TEST_F(RenameTest, APackageWithoutTitleOnlyChangesItsFolder) {
     StartProgram();
     ExpectRename([](frmRename& f) {

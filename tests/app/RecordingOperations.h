@@ -81,7 +81,10 @@ public:
                        const std::string& packageDir) override {
         calls.push_back("restore " + kind + " " + packageName + " " + packageDir);
     }
-    void ShowRename() override { calls.push_back("rename"); }
+    std::string ShowRename() override {
+        calls.push_back("rename");
+        return {};
+    }
     void ImportFromMSFS() override { calls.push_back("import from msfs"); }
 };
 

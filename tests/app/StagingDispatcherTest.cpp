@@ -30,15 +30,6 @@ TEST(PackageNameCleaning, MakesTheNameFitForADirectory) {
     }
 }
 
-TEST(PackageNameCleaning, RecognisesWindowsDeviceNames) {
-    for (const char* name : {"NUL", "con", "Aux", "PRN", "COM1", "lpt9"}) {
-        EXPECT_TRUE(mainwindow::IsWindowsDeviceName(name)) << name;
-    }
-    for (const char* name : {"NULL", "COM0", "COM10", "LPT", "Console"}) {
-        EXPECT_FALSE(mainwindow::IsWindowsDeviceName(name)) << name;
-    }
-}
-
 // Staging holding an aircraft without model.cfg and panel.cfg, and a collection category.
 class StagingDispatcherTest : public SessionFixture {
 protected:
@@ -98,7 +89,10 @@ TEST_F(StagingDispatcherTest, UnusableNamesAreRefused) {
     const Row rows[] = {
         {"", mainwindow::kEnterPackageName, ""},
         {" Cub", mainwindow::kEnterPackageName, ""},
-        {"nul", mainwindow::kDeviceNameRefused, "nul"},
+        {"nul",
+         "This name is reserved by Windows for a device and cannot be used for a package.  "
+         "Please use another name.",
+         "nul"},
     };
     for (const Row& row : rows) {
         Main().txtPackageName.SetText(row.typed);

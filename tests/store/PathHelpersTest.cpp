@@ -45,4 +45,13 @@ TEST(PathHelpers, BlanksAndUnderscoresSwapAndNothingElseChanges) {
     EXPECT_EQ(store::UnderscoresToSpaces("Cessna"), "Cessna");
 }
 
+TEST(PathHelpers, RecognisesWindowsDeviceNames) {
+    for (const char* name : {"NUL", "con", "Aux", "PRN", "COM1", "lpt9"}) {
+        EXPECT_TRUE(store::IsWindowsDeviceName(name)) << name;
+    }
+    for (const char* name : {"NULL", "COM0", "COM10", "LPT", "Console"}) {
+        EXPECT_FALSE(store::IsWindowsDeviceName(name)) << name;
+    }
+}
+
 } // namespace
