@@ -61,8 +61,10 @@ void MainWindow::Toolbar1_ButtonClick(const std::string& key) {
         gCommand = key == "ProcessZip" ? 1 : 2;
         RunStagingCommand();
     } else if (key == "Decompress" || key == "Compress") {
-        gCommand = key == "Compress" ? 14 : 15;
-        RunStowholdCommand();
+        if (gStowholdMode) {
+            gCommand = key == "Compress" ? 14 : 15;
+            RunStowholdCommand();
+        }
     } else if (key == "Install") {
         gCommand = 0;
         gStowholdMode ? RunStowholdCommand() : RunStagingCommand();

@@ -30,6 +30,7 @@ PackageLists::PackageLists(MainWindow& mainWindow, MainWindowServices services)
     window_.SelectPackageByName = [this](std::string& entry) {
         return mainWindow_.SelectPackageByName(entry);
     };
+    window_.ShowStowholdViewFirst = [this] { ShowStowholdViewFirst(); };
 }
 
 void PackageLists::WireMainWindow() {
@@ -204,17 +205,19 @@ bool PackageLists::StowholdViewShown() const {
     return mainWindow_.Form().lblHeader.Caption() == kStowholdHeader;
 }
 
-void PackageLists::OpenAllPackagesList() {
+void PackageLists::ShowStowholdViewFirst() {
     if (!StowholdViewShown()) {
         mainWindow_.ShowStowholdView(true, false);
     }
+}
+
+void PackageLists::OpenAllPackagesList() {
+    ShowStowholdViewFirst();
     ShowPackageList();
 }
 
 void PackageLists::OpenInstalledPackagesList() {
-    if (!StowholdViewShown()) {
-        mainWindow_.ShowStowholdView(true, false);
-    }
+    ShowStowholdViewFirst();
     ShowInstalledPackageList();
 }
 

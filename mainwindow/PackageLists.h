@@ -58,6 +58,7 @@ private:
     bool IsInstalled(const std::string& name);
     void AddPackageLine(const std::string& name);
     bool StowholdViewShown() const;
+    void ShowStowholdViewFirst();
 
     MainWindow& mainWindow_;
     MainWindowServices s_;

@@ -25,12 +25,16 @@ bool MainWindow::ShownPackageNeedsDecompressing() {
             s_.packages.Queries().FileInPackageList("sx_compression.txt"));
 }
 
-// Enables only: the package display's reset disabled the package buttons before.
+// Enables only: the package display's reset disabled the package buttons before. The Staging
+// view keeps the state its build applied: the selected collection package is not shown there.
 void MainWindow::UpdateToolbarButtons() {
-    if (gStowholdMode && ShownPackageNeedsDecompressing()) {
+    if (!gStowholdMode) {
+        return;
+    }
+    if (ShownPackageNeedsDecompressing()) {
         EnableToolbarButton("Decompress");
     }
-    if (gStowholdMode && ShownPackageNeedsCompressing()) {
+    if (ShownPackageNeedsCompressing()) {
         EnableToolbarButton("Compress");
     }
     const std::string& shown = form_.cboPackageName.Text();

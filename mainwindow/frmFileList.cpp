@@ -62,6 +62,7 @@ void frmFileList::lstFileList_Click() {
         }
         return;
     }
+    ShowStowholdViewFirst();
     if (SelectPackageByName(line)) {
         return;
     }

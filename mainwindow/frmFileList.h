@@ -42,6 +42,9 @@ public:
 
     // Selects a category line or a package in the main window; false when it could not.
     std::function<bool(std::string& entry)> SelectPackageByName;
+    // Shows the Stowhold view when the main window shows Staging; run before a package line
+    // is selected.
+    std::function<void()> ShowStowholdViewFirst;
 
     void Form_Resize() override;
     void Form_Unload(bool& cancel) override;

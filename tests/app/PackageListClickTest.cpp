@@ -39,6 +39,23 @@ TEST_F(PackageListClickTest, APackageLineSelectsItsCategoryAndPackage) {
     ExpectShown("A", "A2");
 }
 
+// The list window stays open while the user works in the Staging view; a package line brings
+// the Stowhold view back before the package is selected.
+TEST_F(PackageListClickTest, APackageLineClickedInTheStagingViewShowsThePackageInTheStowhold) {
+    StartProgram();
+    Main().mnuListAllPackages.Click();
+    Main().cmdGoToStaging.Click();
+    ASSERT_EQ(Main().lblHeader.Caption(), "S T A G I N G");
+
+    ClickLine("B1");
+
+    EXPECT_EQ(Main().lblHeader.Caption(), "S T O W H O L D");
+    ExpectShown("B", "B1");
+    const ui::Toolbar& toolbar = Main().Toolbar1;
+    EXPECT_TRUE(toolbar.Button(toolbar.FindButton("Install")).enabled);
+    EXPECT_TRUE(toolbar.Button(toolbar.FindButton("RemovePackage")).enabled);
+}
+
 TEST_F(PackageListClickTest, CategoryAndBlankLinesOfThePackageListDoNothing) {
     StartProgram();
     Main().mnuListAllPackages.Click();
