@@ -44,9 +44,10 @@ std::string SessionOperations::ShowRename() {
 }
 
 // The window's Load does the whole processing; it is unloaded as soon as it was shown.
-void SessionOperations::ProcessZipIntoStaging() {
+bool SessionOperations::ProcessZipIntoStaging() {
     p_.forms.ShowModeless(p_.unzipWindow);
     p_.forms.Unload(p_.unzipWindow);
+    return p_.unzipWindow.StagingChanged();
 }
 
 } // namespace app

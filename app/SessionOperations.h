@@ -46,7 +46,7 @@ public:
     void ShowInstallStatus() override { p_.crosscheck.ShowInstallStatus(); }
     std::optional<std::vector<std::string>> CompressPackage(const std::string& packageDir,
                                                             bool compress) override;
-    void ProcessZipIntoStaging() override;
+    bool ProcessZipIntoStaging() override;
     void RemovePanelFiles() override { p_.stagingCleanup.RemovePanelFiles(); }
     void RemoveAircraftFiles() override { p_.stagingCleanup.RemoveAircraftFiles(); }
     void RemoveSoundFiles() override { p_.stagingCleanup.RemoveSoundFiles(); }

@@ -34,8 +34,8 @@ public:
     // compressing found every file compressed already.
     virtual std::optional<std::vector<std::string>> CompressPackage(const std::string& packageDir,
                                                                     bool compress) = 0;
-    // Asks for a ZIP archive and unpacks it into Staging.
-    virtual void ProcessZipIntoStaging() = 0;
+    // Asks for a ZIP archive and unpacks it into Staging; false when nothing was unpacked.
+    virtual bool ProcessZipIntoStaging() = 0;
     virtual void RemovePanelFiles() = 0;
     virtual void RemoveAircraftFiles() = 0;
     virtual void RemoveSoundFiles() = 0;

@@ -165,7 +165,9 @@ void MainWindow::ProcessZipFile() {
     if (!s_.packages.Queries().StagingIsEmpty() && !AskYes(s_.prompter, kStagingHasFilesQuestion)) {
         return;
     }
-    operations_->ProcessZipIntoStaging();
+    if (operations_->ProcessZipIntoStaging()) {
+        form_.txtPackageName.SetText("");
+    }
     if (!s_.packages.Queries().StagingIsEmpty()) {
         ShowStagingView(false);
         ShowStagingView(true);
@@ -179,6 +181,10 @@ void MainWindow::ImportPackageFromMSFS() {
         return;
     }
     operations_->ImportFromMSFS();
+    // The gauges are pending only after an import that copied the aircraft.
+    if (operations_->ImportGaugesPending()) {
+        form_.txtPackageName.SetText("");
+    }
     ShowStagingView(false);
 }
 

@@ -108,14 +108,20 @@ void MainWindow::ResolveSeveralAircraftCfg() {
                            ui::MsgIcon::None) == ui::MsgAnswer::Yes) {
         s_.packages.Removal().EmptyDirTree(s_.packages.GetLocations().gStagingDir);
         s_.packages.ReadResults().gAircraftTitle.clear();
+        form_.txtPackageName.SetText("");
         return;
     }
     s_.prompter.MsgBox(kSeveralAircraftCfgEnd, ui::MsgButtons::OK, ui::MsgIcon::Critical);
     EndProgram();
 }
 
+// The box is emptied whenever Staging's contents are replaced, so a name in it was typed or
+// proposed for the package Staging holds now, and stays.
 void MainWindow::ProposePackageName() {
     ui::TextBox& name = form_.txtPackageName;
+    if (!name.Text().empty()) {
+        return;
+    }
     const std::string importName = s_.packages.GetLocations().gStagingDir + kImportNameFile;
     if (s_.fileSystem.IsFile(importName)) {
         try {

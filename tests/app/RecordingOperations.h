@@ -59,7 +59,12 @@ public:
         calls.push_back((compress ? "compress " : "decompress ") + dir);
         return compressionResult;
     }
-    void ProcessZipIntoStaging() override { calls.push_back("zip"); }
+    // Runs in place of the ZIP processing: whether it unpacked anything.
+    std::function<bool()> onZip;
+    bool ProcessZipIntoStaging() override {
+        calls.push_back("zip");
+        return onZip && onZip();
+    }
     void RemovePanelFiles() override { calls.push_back("remove panel"); }
     void RemoveAircraftFiles() override { calls.push_back("remove aircraft"); }
     void RemoveSoundFiles() override { calls.push_back("remove sound"); }
@@ -85,7 +90,14 @@ public:
         calls.push_back("rename");
         return {};
     }
-    void ImportFromMSFS() override { calls.push_back("import from msfs"); }
+    // Runs in place of the import window.
+    std::function<void()> onImport;
+    void ImportFromMSFS() override {
+        calls.push_back("import from msfs");
+        if (onImport) {
+            onImport();
+        }
+    }
 };
 
 } // namespace apptest

@@ -3,6 +3,8 @@
 #include "tests/app/RecordingOperations.h"
 #include "tests/app/SessionFixture.h"
 
+#include <filesystem>
+
 namespace apptest {
 namespace {
 
@@ -101,6 +103,64 @@ TEST_F(StagingDispatcherTest, UnusableNamesAreRefused) {
         EXPECT_EQ(Main().txtPackageName.Text(), row.boxAfter) << row.typed;
     }
     EXPECT_TRUE(operations.calls.empty());
+}
+
+// A name left in the box from an earlier package never names what replaced it: the new
+// contents here bring neither a title nor an import marker.
+TEST_F(StagingDispatcherTest, TheNameBoxIsEmptiedWhenStagingsContentsAreReplaced) {
+    const auto replaceStaging = [this] {
+        std::filesystem::remove_all(drive.HostPath("c:\\stage\\"));
+        drive.WriteFile("c:\\stage\\ZIP_new.zip\\aircraft.cfg", "[fltsim.0]\r\n");
+    };
+    operations.onZip = [&replaceStaging] {
+        replaceStaging();
+        return true;
+    };
+    operations.onImport = [this, &replaceStaging] {
+        replaceStaging();
+        operations.importGaugesPending = true;
+    };
+    const struct {
+        const char* road;
+        int code;
+        const char* question;
+        const char* boxAfter;
+    } roads[] = {
+        {"ZIP processed", 1,
+         "Staging currently contains files.  Proceed?  (select 'Yes' if you are adding to a "
+         "package)",
+         ""},
+        {"imported", 2,
+         "Staging currently contains files.  Proceed?  (select 'Yes' if you are adding to a "
+         "package)",
+         ""},
+        {"cleared", 4, "Are you sure you want to erase everything in the staging directory?", ""},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        drive.WriteFile("c:\\stage\\aircraft.cfg", "[fltsim.0]\r\ntitle=Cub\r\n");
+        Main().txtPackageName.SetText("Earlier Package");
+        script.ExpectMessage(road.question, MsgButtons::YesNo, MsgIcon::None, MsgAnswer::Yes);
+        if (road.code == 4) {
+            script.ExpectMessage("Done.", MsgButtons::OK, MsgIcon::None);
+        }
+        Run(road.code);
+        EXPECT_EQ(Main().txtPackageName.Text(), road.boxAfter);
+    }
+
+    // A ZIP dialog cancelled, or an import window closed, changes nothing: the name stays.
+    operations.onZip = [] { return false; };
+    operations.onImport = nullptr;
+    drive.WriteFile("c:\\stage\\aircraft.cfg", "[fltsim.0]\r\ntitle=Cub\r\n");
+    for (int code : {1, 2}) {
+        Main().txtPackageName.SetText("Typed Name");
+        script.ExpectMessage(
+            "Staging currently contains files.  Proceed?  (select 'Yes' if you are adding to a "
+            "package)",
+            MsgButtons::YesNo, MsgIcon::None, MsgAnswer::Yes);
+        Run(code);
+        EXPECT_EQ(Main().txtPackageName.Text(), "Typed Name") << code;
+    }
 }
 
 TEST_F(StagingDispatcherTest, MissingConfigurationFilesAreAskedAboutInOrder) {

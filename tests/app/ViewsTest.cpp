@@ -98,19 +98,21 @@ TEST_F(ViewsTest, TheStagingViewShowsStagingAndIgnoresTheCategoryList) {
     EXPECT_EQ(ShownDocument(), "readme.txt");
 }
 
+// An empty box takes the import marker's name, else the title; a name in the box stays.
 TEST_F(ViewsTest, TheStagingNameComesFromTheImportMarkerBeforeTheTitle) {
     drive.WriteFile("c:\\stage\\aircraft.cfg", "[fltsim.0]\r\ntitle=Piper Cub\r\n");
     StartProgram();
     Main().cmdGoToStaging.Click();
     EXPECT_EQ(Main().txtPackageName.Text(), "Piper Cub");
 
+    drive.WriteFile("c:\\stage\\SX_MSFSImportName.txt", "A320_Import\r\n");
+    Main().txtPackageName.SetText("");
+    Main().cmdRefresh.Click();
+    EXPECT_EQ(Main().txtPackageName.Text(), "A320_Import");
+
     Main().txtPackageName.SetText("Typed Name");
     Main().cmdRefresh.Click();
     EXPECT_EQ(Main().txtPackageName.Text(), "Typed Name");
-
-    drive.WriteFile("c:\\stage\\SX_MSFSImportName.txt", "A320_Import\r\n");
-    Main().cmdRefresh.Click();
-    EXPECT_EQ(Main().txtPackageName.Text(), "A320_Import");
 }
 
 TEST_F(ViewsTest, TwoAircraftCfgInStagingAreInsistedOnUntilOneIsLeft) {
@@ -124,7 +126,9 @@ TEST_F(ViewsTest, TwoAircraftCfgInStagingAreInsistedOnUntilOneIsLeft) {
                        MsgAnswer::Cancel)
         .ExpectMessage(mainwindow::kClearStagingOfSeveralQuestion, MsgButtons::YesNo, MsgIcon::None,
                        MsgAnswer::Yes);
+    Main().txtPackageName.SetText("Earlier Package");
     Main().cmdGoToStaging.Click();
+    EXPECT_EQ(Main().txtPackageName.Text(), "");
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"folder c:\\stage\\", "folder c:\\stage\\"}));
     EXPECT_TRUE(drive.Fs().ListDirectory("c:\\stage\\").empty());
     EXPECT_TRUE(drive.Fs().IsDirectory("c:\\stage\\"));
