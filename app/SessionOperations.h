@@ -42,6 +42,14 @@ public:
                         const std::string& packageName) override {
         return p_.transfers.References().FindAliasUsers(dir, kind, packageName);
     }
+    void BeginSharedSearches() override {
+        sharedSearches_.emplace(p_.transfers.References(),
+                                std::vector<std::string>{"panel.cfg", "sound.cfg"});
+    }
+    void EndSharedSearches() override { sharedSearches_.reset(); }
+    void SearchedDirectoryRemoved(const std::string& dir) override {
+        p_.transfers.References().ForgetRemovedDirectory(dir);
+    }
     bool RewriteAliasLines(const std::string& installedTarget, const std::string& cfgFile) override;
     void ShowInstallStatus() override { p_.crosscheck.ShowInstallStatus(); }
     std::optional<std::vector<std::string>> CompressPackage(const std::string& packageDir,
@@ -67,6 +75,7 @@ public:
 
 private:
     Parts p_;
+    std::optional<transfers::ReferenceSearch::Batch> sharedSearches_;
 };
 
 } // namespace app

@@ -1,6 +1,7 @@
-// Deciding which of a package's 50 gauges no installed panel uses, as an uninstall does, on a
-// generated simulator of 300 aircraft folders (90,000 files, 400 panel.cfg files) and 2,000
-// gauges; against one walk of the aircraft tree plus one read of every panel.cfg in it.
+// The searches of one uninstall (aircraft using the package's panel or sound through an
+// alias, and which of its 50 gauges no installed panel uses) on a generated simulator of 300
+// aircraft folders (90,000 files, 400 panel.cfg files) and 2,000 gauges; against a plain
+// readdir + fstatat walk of the aircraft tree that reads every panel.cfg in it.
 
 #include "platform/FileSystem.h"
 #include "store/PackageStore.h"
@@ -14,10 +15,15 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <stdexcept>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -119,49 +125,79 @@ Simulator& TheSimulator() {
     return simulator;
 }
 
-void BM_UnusedPackageGauges(benchmark::State& state) {
+void BM_UninstallDecision(benchmark::State& state) {
     Simulator& sim = TheSimulator();
     sim.mainForm.prbProgress.SetVisible(true); // the uninstall draws it for its gauges
+    transfers::ReferenceSearch& references = sim.transfers.References();
     int unused = 0;
+    bool aliasUsed = false;
     for (auto _ : state) {
         unused = 0;
-        transfers::ReferenceSearch::Batch batch(sim.transfers.References());
+        transfers::ReferenceSearch::Batch batch(references, {"panel.cfg", "sound.cfg"});
+        aliasUsed = references.FindAliasUsers(kAircraftDir, "panel", "pkg") ||
+                    references.FindAliasUsers(kAircraftDir, "sound", "pkg");
         for (const std::string& gauge :
              sim.packages.Package().gComponentFiles[store::kGauges].Filled()) {
             const std::string name = store::GetLastPathPart(gauge, false);
-            const transfers::ReferenceResult used = sim.transfers.References().FindReferences(
+            const transfers::ReferenceResult used = references.FindReferences(
                 kAircraftDir, "panel.cfg", transfers::GaugeKey(name), false, true);
             if (!used.found && used.complete && !transfers::IsStockGauge(name)) {
                 ++unused;
             }
         }
     }
-    if (unused != kPackageGauges / 2) {
-        state.SkipWithError("wrong number of unused gauges");
+    if (aliasUsed || unused != kPackageGauges / 2) {
+        state.SkipWithError("wrong decision");
     }
     state.counters["unused"] = unused;
 }
-BENCHMARK(BM_UnusedPackageGauges)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UninstallDecision)->Unit(benchmark::kMillisecond);
 
-void BM_OneWalkAndReadOfAllPanels(benchmark::State& state) {
-    Simulator& sim = TheSimulator();
-    platform::FileSystem& fs = sim.drive.Fs();
-    std::size_t lines = 0;
-    for (auto _ : state) {
-        lines = 0;
-        store::StoreState& store = sim.packages.State();
-        store.foundFileList.Reset(store.gMaxFiles);
-        sim.packages.Walks().FindPackageFiles(kAircraftDir, "panel.cfg", store::kByName, false,
-                                              true);
-        for (const std::string& path : store.foundFileList.gFoundFiles.Filled()) {
-            lines += fs.ReadLines(path).size();
-        }
-        benchmark::DoNotOptimize(lines);
+// The plain way: readdir, fstatat of every entry, read() of every panel.cfg.
+std::size_t PlainWalkReadingPanels(const std::string& dir, std::string& buffer) {
+    DIR* listing = opendir(dir.c_str());
+    if (listing == nullptr) {
+        return 0;
     }
-    state.counters["panels"] =
-        static_cast<double>(sim.packages.State().foundFileList.gFoundCount - 1);
+    std::size_t bytes = 0;
+    std::vector<std::string> subdirectories;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") {
+            continue;
+        }
+        struct stat status {};
+        if (fstatat(dirfd(listing), name.c_str(), &status, 0) != 0) {
+            continue;
+        }
+        if (S_ISDIR(status.st_mode)) {
+            subdirectories.push_back(dir + "/" + name);
+        } else if (strcasecmp(name.c_str(), "panel.cfg") == 0) {
+            const int fd = openat(dirfd(listing), name.c_str(), O_RDONLY | O_CLOEXEC);
+            buffer.resize(static_cast<std::size_t>(status.st_size));
+            bytes += static_cast<std::size_t>(read(fd, buffer.data(), buffer.size()));
+            close(fd);
+        }
+    }
+    closedir(listing);
+    for (const std::string& subdirectory : subdirectories) {
+        bytes += PlainWalkReadingPanels(subdirectory, buffer);
+    }
+    return bytes;
 }
-BENCHMARK(BM_OneWalkAndReadOfAllPanels)->Unit(benchmark::kMillisecond);
+
+void BM_PlainWalkAndReadOfAllPanels(benchmark::State& state) {
+    Simulator& sim = TheSimulator();
+    const std::string root = sim.drive.HostPath(kAircraftDir).string();
+    std::string buffer;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = PlainWalkReadingPanels(root, buffer);
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_PlainWalkAndReadOfAllPanels)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

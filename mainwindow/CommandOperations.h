@@ -24,6 +24,12 @@ public:
     // configuration file could be read (the search has said so).
     virtual bool FindAliasUsers(const std::string& dir, const std::string& kind,
                                 const std::string& packageName) = 0;
+    // From Begin to End the searches for alias users and for used gauges share one walk of
+    // each directory for panel.cfg and sound.cfg, and one read of each file found; the files
+    // must not change meanwhile but for removed directories, which the searches are told of.
+    virtual void BeginSharedSearches() = 0;
+    virtual void EndSharedSearches() = 0;
+    virtual void SearchedDirectoryRemoved(const std::string& dir) = 0;
     // Rewrites every alias= line of the installed cfgFile to the installed target's name;
     // false when the file could not be rewritten (it was reported).
     virtual bool RewriteAliasLines(const std::string& installedTarget,

@@ -26,6 +26,20 @@ bool IsSingleFolderName(const std::string& name) {
            name.find_first_of("\\/:") == std::string::npos;
 }
 
+// The searches of one command share their walks while this lives.
+class SharedSearches {
+public:
+    explicit SharedSearches(CommandOperations& operations) : operations_(operations) {
+        operations_.BeginSharedSearches();
+    }
+    ~SharedSearches() { operations_.EndSharedSearches(); }
+    SharedSearches(const SharedSearches&) = delete;
+    SharedSearches& operator=(const SharedSearches&) = delete;
+
+private:
+    CommandOperations& operations_;
+};
+
 } // namespace
 
 void MainWindow::RunStowholdCommand() {
@@ -186,6 +200,7 @@ void MainWindow::UninstallPackage() {
     if (!gBatchRunning && !AskYes(s_.prompter, kUninstallQuestion)) {
         return;
     }
+    const SharedSearches shared(*operations_);
     if (operations_->FindAliasUsers(aircraftDir, "panel", pkg)) {
         Inform(s_.prompter, kPanelUsedInMSFS);
         return;
@@ -205,6 +220,7 @@ void MainWindow::UninstallPackage() {
     if (!IsSingleFolderName(folder) || !RemovePackageDirectory(aircraftDir + folder)) {
         return;
     }
+    operations_->SearchedDirectoryRemoved(aircraftDir + folder + "\\");
     if (!s_.packages.Package().gComponentFiles[3](1).empty() &&
         !operations_->RemovePackageGauges()) {
         failureMet_ = true;

@@ -56,6 +56,12 @@ public:
     // Windows path cannot hold; hidden and system entries only when asked for.
     virtual std::vector<DirEntry> ListDirectory(const std::string& dir,
                                                 bool includeHiddenAndSystem = false) = 0;
+    // The entries of ListDirectory that are directories or files named one of fileNames
+    // (ignoring case), hidden and system entries left out, for walks that look for names:
+    // other files are told apart by the listing's entry types alone.
+    virtual std::vector<DirEntry>
+    ListDirectoriesAndNamedFiles(const std::string& dir,
+                                 const std::vector<std::string>& fileNames) = 0;
 
     virtual bool Exists(const std::string& path) = 0;
     virtual bool IsDirectory(const std::string& path) = 0;

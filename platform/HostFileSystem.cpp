@@ -794,8 +794,7 @@ void HostFileSystem::RequireParentForNewEntry(const Resolved& entry) const {
     }
 }
 
-std::vector<DirEntry> HostFileSystem::ListDirectory(const std::string& dir,
-                                                    bool includeHiddenAndSystem) {
+std::string HostFileSystem::ListedDirectory(const std::string& dir) const {
     const Resolved entry = Resolve(dir, Access::kRead);
     if (!entry.parentFound || !entry.exists) {
         Refuse(ENOENT, kPathNotFound, dir);
@@ -803,40 +802,106 @@ std::vector<DirEntry> HostFileSystem::ListDirectory(const std::string& dir,
     if (!entry.status || !S_ISDIR(entry.status->st_mode)) {
         Refuse(ENOTDIR, kPathNotFound, dir);
     }
-    const FileDescriptor dirFd(open(entry.host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return entry.host;
+}
+
+namespace {
+
+// The entry of a listing for the host name, or none: gone meanwhile, a broken link, a device
+// or pipe that Windows would not show, or hidden or system where those are left out.
+std::optional<DirEntry> ListedEntry(int dirFd, std::string& hostPath, std::size_t nameStart,
+                                    const std::string& hostName, bool includeHiddenAndSystem) {
+    struct stat itemStatus {};
+    if (fstatat(dirFd, hostName.c_str(), &itemStatus, AT_SYMLINK_NOFOLLOW) != 0) {
+        return std::nullopt;
+    }
+    const bool isLink = S_ISLNK(itemStatus.st_mode);
+    if ((isLink && fstatat(dirFd, hostName.c_str(), &itemStatus, 0) != 0) ||
+        !(S_ISDIR(itemStatus.st_mode) || S_ISREG(itemStatus.st_mode))) {
+        return std::nullopt;
+    }
+    hostPath.replace(nameStart, std::string::npos, hostName);
+    const std::uint32_t attributes = AttributesOf(hostPath, hostName, itemStatus);
+    if (!includeHiddenAndSystem && (attributes & (kAttrHidden | kAttrSystem)) != 0) {
+        return std::nullopt;
+    }
+    const bool isDirectory = S_ISDIR(itemStatus.st_mode);
+    return DirEntry{DecodeText(hostName), isDirectory, attributes, isLink,
+                    isDirectory ? 0 : static_cast<std::uint64_t>(itemStatus.st_size)};
+}
+
+} // namespace
+
+std::vector<DirEntry> HostFileSystem::ListDirectory(const std::string& dir,
+                                                    bool includeHiddenAndSystem) {
+    const std::string hostDir = ListedDirectory(dir);
+    const FileDescriptor dirFd(open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!dirFd.IsOpen()) {
         ThrowSystemError(errno, dir);
     }
     FoldedNames scratch;
     int error = 0;
-    const FoldedNames* names = names_->Names(entry.host, dirFd.Get(), scratch, error);
+    const FoldedNames* names = names_->Names(hostDir, dirFd.Get(), scratch, error);
     if (names == nullptr) {
         ThrowSystemError(error, dir);
     }
     // In folded order already, one entry per folded name.
     std::vector<DirEntry> entries;
     entries.reserve(names->size());
-    std::string hostPath = JoinHost(entry.host, "");
+    std::string hostPath = JoinHost(hostDir, "");
     const std::size_t nameStart = hostPath.size();
     for (const auto& [folded, hostName] : *names) {
-        struct stat itemStatus {};
-        if (fstatat(dirFd.Get(), hostName.c_str(), &itemStatus, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (auto listed =
+                ListedEntry(dirFd.Get(), hostPath, nameStart, hostName, includeHiddenAndSystem)) {
+            entries.push_back(std::move(*listed));
+        }
+    }
+    return entries;
+}
+
+std::vector<DirEntry>
+HostFileSystem::ListDirectoriesAndNamedFiles(const std::string& dir,
+                                             const std::vector<std::string>& fileNames) {
+    const std::string hostDir = ListedDirectory(dir);
+    const FileDescriptor dirFd(open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const int ownFd = dirFd.IsOpen() ? dup(dirFd.Get()) : -1;
+    DirHandle listing(ownFd >= 0 ? fdopendir(ownFd) : nullptr);
+    if (!listing) {
+        const int error = errno;
+        if (ownFd >= 0) {
+            close(ownFd);
+        }
+        ThrowSystemError(error, dir);
+    }
+    std::vector<std::string> wanted;
+    for (const std::string& name : fileNames) {
+        wanted.push_back(FoldCase(name));
+    }
+    const auto isWanted = [&](const std::string& folded) {
+        return std::find(wanted.begin(), wanted.end(), folded) != wanted.end();
+    };
+    std::vector<std::string> hostNames;
+    std::map<std::string, unsigned char> types;
+    while (const dirent* item = readdir(listing.get())) {
+        const std::string_view name = item->d_name;
+        if (name != "." && name != "..") {
+            hostNames.emplace_back(name);
+            types.emplace(hostNames.back(), item->d_type);
+        }
+    }
+    std::vector<DirEntry> entries;
+    std::string hostPath = JoinHost(hostDir, "");
+    const std::size_t nameStart = hostPath.size();
+    for (const auto& [folded, hostName] : VisibleNames(hostNames)) {
+        const unsigned char type = types[hostName];
+        const bool maybeDirectory = type == DT_DIR || type == DT_LNK || type == DT_UNKNOWN;
+        if (!(maybeDirectory || (type == DT_REG && isWanted(folded)))) {
             continue;
         }
-        const bool isLink = S_ISLNK(itemStatus.st_mode);
-        // Gone meanwhile, a broken link, or a device or pipe that Windows would not show.
-        if ((isLink && fstatat(dirFd.Get(), hostName.c_str(), &itemStatus, 0) != 0) ||
-            !(S_ISDIR(itemStatus.st_mode) || S_ISREG(itemStatus.st_mode))) {
-            continue;
+        auto listed = ListedEntry(dirFd.Get(), hostPath, nameStart, hostName, false);
+        if (listed && (listed->isDirectory || isWanted(folded))) {
+            entries.push_back(std::move(*listed));
         }
-        hostPath.replace(nameStart, std::string::npos, hostName);
-        const std::uint32_t attributes = AttributesOf(hostPath, hostName, itemStatus);
-        if (!includeHiddenAndSystem && (attributes & (kAttrHidden | kAttrSystem)) != 0) {
-            continue;
-        }
-        const bool isDirectory = S_ISDIR(itemStatus.st_mode);
-        entries.push_back({DecodeText(hostName), isDirectory, attributes, isLink,
-                           isDirectory ? 0 : static_cast<std::uint64_t>(itemStatus.st_size)});
     }
     return entries;
 }

@@ -49,6 +49,9 @@ public:
 
     std::vector<DirEntry> ListDirectory(const std::string& dir,
                                         bool includeHiddenAndSystem = false) override;
+    std::vector<DirEntry>
+    ListDirectoriesAndNamedFiles(const std::string& dir,
+                                 const std::vector<std::string>& fileNames) override;
 
     bool Exists(const std::string& path) override;
     bool IsDirectory(const std::string& path) override;
@@ -106,6 +109,8 @@ private:
                                      Resolved& entry);
     // The entry must exist; its status with links followed.
     static struct stat StatExisting(const Resolved& entry);
+    // The host directory of a directory to be listed.
+    std::string ListedDirectory(const std::string& dir) const;
     // The entry is to be changed: neither it nor a directory above it may be a link.
     void RequireChangeable(const Resolved& entry) const;
     void RequireParentForNewEntry(const Resolved& entry) const;

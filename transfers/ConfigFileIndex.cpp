@@ -9,25 +9,16 @@ namespace transfers {
 
 namespace {
 
-constexpr std::size_t kMaxEnteredSubdirectories = 1000;
-
 bool CanHoldAlias(std::string_view line) {
     return line.find_first_of("=\\") != line.npos;
 }
 
 } // namespace
 
-ConfigFileIndex::ConfigFileIndex(platform::FileSystem& fileSystem, const std::string& dir,
+ConfigFileIndex::ConfigFileIndex(platform::FileSystem& fileSystem, const ConfigFileWalk& walk,
                                  const std::string& fileName, int capacity)
-    : fileSystem_(fileSystem), fileName_(fileName),
-      capacity_(static_cast<std::size_t>(std::max(capacity, 0))) {
-    if (fileSystem_.IsDirectory(dir)) {
-        std::set<platform::DirectoryId> entered;
-        Enter(dir, entered);
-    }
-    if (found_.size() > capacity_) {
-        walkComplete_ = false;
-    }
+    : fileSystem_(fileSystem), capacity_(static_cast<std::size_t>(std::max(capacity, 0))),
+      found_(walk.Found(fileName)), treeComplete_(walk.Complete()) {
     lines_.resize(Readable());
 }
 
@@ -35,34 +26,21 @@ std::size_t ConfigFileIndex::Readable() const {
     return std::min(found_.size(), capacity_);
 }
 
-void ConfigFileIndex::Enter(const std::string& dir, std::set<platform::DirectoryId>& entered) {
-    std::vector<platform::DirEntry> entries;
-    try {
-        if (!entered.insert(fileSystem_.DirectoryIdentity(dir)).second) {
-            return;
+void ConfigFileIndex::Forget(const std::string& lowerDir) {
+    lines_.resize(found_.size());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < found_.size(); ++i) {
+        if (found_[i].starts_with(lowerDir)) {
+            continue;
         }
-        entries = fileSystem_.ListDirectory(dir);
-    } catch (const platform::FileError&) {
-        walkComplete_ = false;
-        return;
-    }
-    const std::string lowerDir = platform::LowerCase(dir);
-    std::vector<std::string> subdirectories;
-    for (const platform::DirEntry& entry : entries) {
-        const std::string name = platform::LowerCase(entry.name);
-        if (!entry.isDirectory) {
-            if (name == fileName_) {
-                found_.push_back(lowerDir + name);
-            }
-        } else if (subdirectories.size() == kMaxEnteredSubdirectories) {
-            walkComplete_ = false;
-        } else {
-            subdirectories.push_back(dir + name + '\\');
+        if (kept != i) {
+            found_[kept] = std::move(found_[i]);
+            lines_[kept] = std::move(lines_[i]);
         }
+        ++kept;
     }
-    for (const std::string& subdirectory : subdirectories) {
-        Enter(subdirectory, entered);
-    }
+    found_.resize(kept);
+    lines_.resize(Readable());
 }
 
 const ConfigFileIndex::FileLines& ConfigFileIndex::Lines(std::size_t i) {

@@ -1,25 +1,23 @@
 #pragma once
 
 #include "platform/FileSystem.h"
+#include "transfers/ConfigFileWalk.h"
 
 #include <cstddef>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace transfers {
 
-// Every file of one name below a directory, found in one walk in the order of the package
-// store's file search (a directory's files before its sub-directories, at most 1000
-// sub-directories of one directory, each real directory once), with the lines the reference
-// searches look at. A file is read the first time a search asks about it, and only once.
+// The files of one name that a walk found, with the lines the reference searches look at. A
+// file is read the first time a search asks about it, and only once.
 class ConfigFileIndex {
 public:
-    // fileName: the exact lower-case name. capacity: how many found files the searches read
-    // (the shared result list's size); files found beyond it are counted but never read.
-    ConfigFileIndex(platform::FileSystem& fileSystem, const std::string& dir,
+    // capacity: how many found files the searches read (the shared result list's size);
+    // files found beyond it are counted but never read.
+    ConfigFileIndex(platform::FileSystem& fileSystem, const ConfigFileWalk& walk,
                     const std::string& fileName, int capacity);
 
     // The lower-cased full paths of all files found, also those beyond the capacity.
@@ -28,7 +26,9 @@ public:
     std::size_t Readable() const;
     // False when a directory could not be listed, a sub-directory was left out or a file lay
     // beyond the capacity.
-    bool WalkComplete() const { return walkComplete_; }
+    bool WalkComplete() const { return treeComplete_ && found_.size() <= capacity_; }
+    // The directory (lower case, ending in "\") was removed: its files leave the index.
+    void Forget(const std::string& lowerDir);
 
     // Whether file i (0-based, below Readable()) has a line that contains "gauge" and key,
     // both ignoring case.
@@ -48,15 +48,13 @@ private:
         std::vector<std::string> aliasLines; // lower case, trailing blanks and tabs removed
     };
 
-    void Enter(const std::string& dir, std::set<platform::DirectoryId>& entered);
     const FileLines& Lines(std::size_t i);
 
     platform::FileSystem& fileSystem_;
-    std::string fileName_;
     std::size_t capacity_;
     std::vector<std::string> found_;
     std::vector<std::optional<FileLines>> lines_;
-    bool walkComplete_ = true;
+    bool treeComplete_;
 };
 
 } // namespace transfers

@@ -20,13 +20,32 @@ std::shared_ptr<ConfigFileIndex> ReferenceSearch::IndexFor(const std::string& di
                                                            const std::string& fileName) {
     const int capacity = s_.packages.State().gMaxFiles;
     if (batchDepth_ == 0) {
-        return std::make_shared<ConfigFileIndex>(s_.fileSystem, dir, fileName, capacity);
+        return std::make_shared<ConfigFileIndex>(
+            s_.fileSystem, ConfigFileWalk(s_.fileSystem, dir, {fileName}), fileName, capacity);
     }
     auto& index = batchIndexes_[{dir, fileName}];
     if (!index) {
-        index = std::make_shared<ConfigFileIndex>(s_.fileSystem, dir, fileName, capacity);
+        auto& walk = batchWalks_[dir];
+        if (!walk || !walk->Covers(fileName)) {
+            std::vector<std::string> names(batchNames_.begin(), batchNames_.end());
+            if (!batchNames_.contains(fileName)) {
+                names.push_back(fileName);
+            }
+            walk = std::make_shared<ConfigFileWalk>(s_.fileSystem, dir, names);
+        }
+        index = std::make_shared<ConfigFileIndex>(s_.fileSystem, *walk, fileName, capacity);
     }
     return index;
+}
+
+void ReferenceSearch::ForgetRemovedDirectory(const std::string& dir) {
+    const std::string lowerDir = platform::LowerCase(dir);
+    for (auto& [walkDir, walk] : batchWalks_) {
+        walk->Forget(lowerDir);
+    }
+    for (auto& [key, index] : batchIndexes_) {
+        index->Forget(lowerDir);
+    }
 }
 
 ReferenceResult ReferenceSearch::FindReferences(const std::string& dir, const std::string& fileName,

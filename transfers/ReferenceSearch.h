@@ -7,8 +7,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace transfers {
 
@@ -47,13 +49,20 @@ public:
                         const std::string& packageName);
 
     // Open while a group of searches runs on files that do not change meanwhile; batches may
-    // nest, the outermost one ends the sharing.
+    // nest, the outermost one ends the sharing. fileNames (lower case): names that one walk of
+    // a directory finds together, for searches of either name.
     class Batch {
     public:
-        explicit Batch(ReferenceSearch& search) : search_(search) { ++search_.batchDepth_; }
+        explicit Batch(ReferenceSearch& search, const std::vector<std::string>& fileNames = {})
+            : search_(search) {
+            ++search_.batchDepth_;
+            search_.batchNames_.insert(fileNames.begin(), fileNames.end());
+        }
         ~Batch() {
             if (--search_.batchDepth_ == 0) {
                 search_.batchIndexes_.clear();
+                search_.batchWalks_.clear();
+                search_.batchNames_.clear();
             }
         }
         Batch(const Batch&) = delete;
@@ -62,6 +71,10 @@ public:
     private:
         ReferenceSearch& search_;
     };
+
+    // Inside a batch: the directory (ending in "\") was removed, and its files leave what the
+    // batch found.
+    void ForgetRemovedDirectory(const std::string& dir);
 
 private:
     using HitTest = std::function<bool(ConfigFileIndex& index, std::size_t file)>;
@@ -74,6 +87,8 @@ private:
 
     TransferServices s_;
     int batchDepth_ = 0;
+    std::set<std::string> batchNames_;
+    std::map<std::string, std::shared_ptr<ConfigFileWalk>> batchWalks_; // by directory
     std::map<std::pair<std::string, std::string>, std::shared_ptr<ConfigFileIndex>> batchIndexes_;
 };
 

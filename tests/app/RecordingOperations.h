@@ -49,6 +49,9 @@ public:
         }
         return false;
     }
+    void BeginSharedSearches() override {}
+    void EndSharedSearches() override {}
+    void SearchedDirectoryRemoved(const std::string&) override {}
     bool RewriteAliasLines(const std::string& target, const std::string& cfgFile) override {
         calls.push_back("rewrite " + target + " " + cfgFile);
         return true;

@@ -103,6 +103,13 @@ std::vector<platform::DirEntry> FaultyFileSystem::ListDirectory(const std::strin
     return inner_.ListDirectory(dir, includeHiddenAndSystem);
 }
 
+std::vector<platform::DirEntry>
+FaultyFileSystem::ListDirectoriesAndNamedFiles(const std::string& dir,
+                                               const std::vector<std::string>& fileNames) {
+    Check(FaultyOperation::List, dir);
+    return inner_.ListDirectoriesAndNamedFiles(dir, fileNames);
+}
+
 void FaultyFileSystem::CreateDirectory(const std::string& dir) {
     Check(FaultyOperation::CreateDirectory, dir);
     inner_.CreateDirectory(dir);

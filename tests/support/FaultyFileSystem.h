@@ -11,7 +11,7 @@ namespace testsupport {
 
 // Operations a FaultyFileSystem can fail.
 enum class FaultyOperation {
-    List, // ListDirectory
+    List, // ListDirectory, ListDirectoriesAndNamedFiles
     CreateDirectory,
     RemoveDirectory,
     Copy, // CopyFile
@@ -62,6 +62,9 @@ public:
     // Calls that were made to fail.
     int Failures() const { return failures_; }
 
+    std::vector<platform::DirEntry>
+    ListDirectoriesAndNamedFiles(const std::string& dir,
+                                 const std::vector<std::string>& fileNames) override;
     std::vector<platform::DirEntry> ListDirectory(const std::string& dir,
                                                   bool includeHiddenAndSystem = false) override;
     bool Exists(const std::string& path) override { return inner_.Exists(path); }

@@ -181,6 +181,85 @@ TEST_F(ReferenceSearchTest, AliasUsersAreFoundUnderEitherFormOfTheNameInOneList)
     EXPECT_EQ(report.shown[1].lines, (std::vector<std::string>{"sounding"}));
 }
 
+// The searches of an uninstall of "My Plane", installed as aircraft\my plane: both alias
+// searches, its folder removed, then the gauge searches.
+struct UninstallAnswers {
+    bool panelUsed = false;
+    bool soundUsed = false;
+    bool otherPanelUsed = false;
+    std::vector<std::pair<bool, bool>> gauges; // found, complete
+    std::vector<std::vector<std::string>> listed;
+    auto operator<=>(const UninstallAnswers&) const = default;
+};
+
+class UninstallSearchesTest : public ReferenceSearchTest {
+protected:
+    void SetUp() override {
+        drive.WriteFile("c:\\msfs\\aircraft\\my plane\\panel\\panel.cfg", "gauge00=mine!x\r\n");
+        drive.WriteFile("c:\\msfs\\aircraft\\under\\panel\\panel.cfg",
+                        "alias=my_plane\\panel\r\ngauge00=shared!x\r\n");
+        drive.WriteFile("c:\\msfs\\aircraft\\spaced\\sound\\sound.cfg",
+                        "alias=My Plane\\sound\r\n");
+        drive.WriteFile("c:\\msfs\\aircraft\\broken\\panel\\panel.cfg", "gauge00=hidden!x\r\n");
+        fs.FailOn(testsupport::FaultyOperation::Read,
+                  "c:\\msfs\\aircraft\\broken\\panel\\panel.cfg");
+    }
+
+    UninstallAnswers Uninstall() {
+        transfers::ReferenceSearch& search = transfers.References();
+        UninstallAnswers answers;
+        prompter.ExpectMessage("Not every panel.cfg below c:\\msfs\\aircraft\\ could be read, so "
+                               "the panel in this package may be used (via alias) by an aircraft "
+                               "that is not shown.",
+                               ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+        answers.panelUsed = search.FindAliasUsers(kAircraft, "panel", "My Plane");
+        answers.soundUsed = search.FindAliasUsers(kAircraft, "sound", "My Plane");
+        answers.otherPanelUsed = search.FindAliasUsers(kAircraft, "panel", "Other");
+        prompter.VerifyDone();
+        std::filesystem::remove_all(drive.HostPath("c:\\msfs\\aircraft\\my plane"));
+        search.ForgetRemovedDirectory("c:\\msfs\\aircraft\\My Plane\\");
+        for (const char* key : {"mine", "shared", "hidden", "none"}) {
+            const transfers::ReferenceResult result = Gauge(key);
+            answers.gauges.emplace_back(result.found, result.complete);
+        }
+        for (const Shown& shown : report.shown) {
+            answers.listed.push_back(shown.lines);
+        }
+        report.shown.clear();
+        return answers;
+    }
+};
+
+TEST_F(UninstallSearchesTest, OneWalkGivesTheAnswersOfSeparateWalks) {
+    const int listingsBefore = fs.Calls(testsupport::FaultyOperation::List);
+    const UninstallAnswers separate = Uninstall();
+    const int separateListings = fs.Calls(testsupport::FaultyOperation::List) - listingsBefore;
+    drive.WriteFile("c:\\msfs\\aircraft\\my plane\\panel\\panel.cfg", "gauge00=mine!x\r\n");
+
+    const int listings = fs.Calls(testsupport::FaultyOperation::List);
+    const int reads = fs.Calls(testsupport::FaultyOperation::Read);
+    UninstallAnswers shared;
+    {
+        transfers::ReferenceSearch::Batch batch(transfers.References(), {"panel.cfg", "sound.cfg"});
+        shared = Uninstall();
+    }
+    EXPECT_EQ(shared, separate);
+    EXPECT_TRUE(separate.panelUsed);
+    EXPECT_TRUE(separate.soundUsed);
+    EXPECT_TRUE(separate.otherPanelUsed); // broken's panel.cfg could not be read
+    // The package's own panel is gone: its gauge is unused, but not certainly.
+    EXPECT_EQ(separate.gauges, (std::vector<std::pair<bool, bool>>{
+                                   {false, false}, {true, false}, {false, false}, {false, false}}));
+    EXPECT_EQ(separate.listed,
+              (std::vector<std::vector<std::string>>{{"< under >"}, {"< spaced >"}}));
+    // One walk: aircraft\, its four aircraft folders and their four panel or sound folders;
+    // and aircraft\ once more for the installed mark of each of the two listed lines.
+    EXPECT_EQ(fs.Calls(testsupport::FaultyOperation::List) - listings, 9 + 2);
+    EXPECT_GT(separateListings, 9 + 2);
+    // Each file read once, the one that fails too.
+    EXPECT_EQ(fs.Calls(testsupport::FaultyOperation::Read) - reads, 4);
+}
+
 enum class Obstacle { UnreadablePanel, UnlistableDirectory, FileLimit };
 
 class IncompleteSearchTest : public ReferenceSearchTest,
