@@ -10,6 +10,7 @@
 #include "ui/Timer.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,17 +27,25 @@ namespace {
 
 using Source = ui::Forms::Source;
 
-// A label that reports presses, for image controls.
+// A label that reports presses and double clicks, for image controls. Qt delivers the second
+// press of a double click as a double-click event alone, so a double click reports one press
+// and then one double click.
 class ClickableLabel : public QLabel {
 public:
     using QLabel::QLabel;
     std::function<void()> pressed;
+    std::function<void()> doubleClicked;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
         QLabel::mousePressEvent(event);
         if (pressed && event->button() == Qt::LeftButton) {
             pressed();
+        }
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (doubleClicked && event->button() == Qt::LeftButton) {
+            doubleClicked();
         }
     }
 };
@@ -69,6 +78,12 @@ QString WithLineFeeds(QString text) {
 }
 
 QPixmap PixmapOf(const ui::Picture& picture) {
+    if (const ui::Pixels* pixels = picture.DecodedPixels(); pixels != nullptr) {
+        const QImage image(reinterpret_cast<const uchar*>(pixels->argb.data()), pixels->width,
+                           pixels->height, pixels->width * 4, QImage::Format_ARGB32);
+        // A deep copy: the pixmap must not share the model's buffer.
+        return QPixmap::fromImage(image.copy());
+    }
     return picture.Empty() ? QPixmap() : QPixmap(QString::fromStdString(picture.Location()));
 }
 
@@ -247,6 +262,9 @@ ImageView::ImageView(FormWidget& owner, ui::Image& image, QWidget* parent)
     auto* label = new ClickableLabel(parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->pressed = [this] { owner_.Post(Source::UserInput, [this] { image_.Click(); }); };
+    label->doubleClicked = [this] {
+        owner_.Post(Source::UserInput, [this] { image_.DblClick(); });
+    };
     widget_ = label;
 }
 

@@ -18,6 +18,12 @@ void Image::Click() {
     }
 }
 
+void Image::DblClick() {
+    if (OnDblClick) {
+        OnDblClick();
+    }
+}
+
 void Image::SaveDesignState() {
     Control::SaveDesignState();
     ownDesign_ = own_;

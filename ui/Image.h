@@ -22,7 +22,10 @@ public:
     void SetStretch(bool stretch);
 
     void Click();
+    // A double click: the toolkit delivers its first click as Click, then this.
+    void DblClick();
     std::function<void()> OnClick;
+    std::function<void()> OnDblClick;
 
 private:
     struct State {
