@@ -77,7 +77,9 @@ Session::Session(SessionServices services)
       pictureTab_({s_.fileSystem, s_.prompter, packages_, pictureLoader_, mainWindow_,
                    PictureViewsOf(mainWindow_)}),
       pictureImport_(
-          {s_.fileSystem, s_.prompter, packages_, clipboard_, PictureViewsOf(mainWindow_)}) {
+          {s_.fileSystem, s_.prompter, packages_, clipboard_, PictureViewsOf(mainWindow_)}),
+      gallery_({s_.fileSystem, s_.forms, s_.prompter, packages_, PictureViewsOf(mainWindow_),
+                GalleryMainWindowOf(), [this](ui::Form& form) { CenterForm(form, s_.screen); }}) {
     splash_.CenterForm = [this](ui::Form& form) { CenterForm(form, s_.screen); };
     splash_.ShowMainWindow = [this] { s_.forms.ShowModeless(mainWindow_.Form()); };
     mainWindow_.OnLoad = [this] { MainWindowLoad(); };
@@ -110,6 +112,23 @@ void Session::WirePictureCommands() {
     main.mnuImportImageFile.OnClick = [this] { pictureImport_.mnuImportImage_Click(); };
     main.cmdScreenShot.OnClick = [this] { pictureImport_.mnuImportImageClipboard_Click(); };
     main.mnuImportScreenshot.OnClick = [this] { pictureImport_.mnuImportImageClipboard_Click(); };
+    main.mnuPhotosByCategory.OnClick = [this] { gallery_.ShowCategoryPhotoGallery(); };
+    main.mnuPhotosForAll.OnClick = [this] { gallery_.ShowAllPhotoGallery(); };
+}
+
+images::GalleryMainWindow Session::GalleryMainWindowOf() {
+    mainwindow::frmStowhold& main = mainWindow_.Form();
+    mainwindow::PackageLists& lists = mainWindow_.Lists();
+    return {main.cboPackageCategory,
+            main.cboPackageName,
+            mainWindow_.gSuppressPackageSelect,
+            main.imgStowholdBlue,
+            [&lists] {
+                return lists.Window().Visible() &&
+                       lists.ListWindowKind().find("Packages in") != std::string::npos;
+            },
+            [this, &lists] { s_.forms.Unload(lists.Window()); },
+            [&lists] { lists.ShowPackagesInCategory(); }};
 }
 
 void Session::Start() {

@@ -11,6 +11,7 @@
 #include "archives/UnzipBinding.h"
 #include "archives/ZipBinding.h"
 #include "images/ImageBoxPictureLoader.h"
+#include "images/PhotoGallery.h"
 #include "images/PictureImport.h"
 #include "images/PictureTab.h"
 #include "images/QtClipboardPicture.h"
@@ -62,6 +63,7 @@ public:
     transfers::UnusedGauges& UnusedGauges() { return unusedGauges_; }
     mainwindow::frmAbout& About() { return about_; }
     aircraftcfg::frmInfo& InformationWindow() { return information_.Window(); }
+    images::PhotoGallery& Gallery() { return gallery_; }
 
 private:
     void MainWindowLoad();
@@ -69,6 +71,7 @@ private:
     void CreateDefaultCategories();
     void EndProgramUnloads();
     void WirePictureCommands();
+    images::GalleryMainWindow GalleryMainWindowOf();
 
     SessionServices s_;
     archives::UnzipBinding unzip_;
@@ -99,6 +102,7 @@ private:
     images::QtClipboardPicture clipboard_;
     images::PictureTab pictureTab_;
     images::PictureImport pictureImport_;
+    images::PhotoGallery gallery_;
 };
 
 } // namespace app

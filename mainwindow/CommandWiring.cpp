@@ -42,8 +42,8 @@ void MainWindow::Toolbar1_ButtonClick(const std::string& key) {
     const std::pair<const char*, ui::MenuItem*> sameAsMenu[] = {
         {"ListAllPackages", &f.mnuListAllPackages},
         {"ListInstalledPackages", &f.mnuListInstalledPackages},
-        {"PhotoGalleryCategory", &f.mnuPhotoGalleryCategory},
-        {"PhotoGalleryAll", &f.mnuPhotoGalleryAll},
+        {"PhotoGalleryCategory", &f.mnuPhotosByCategory},
+        {"PhotoGalleryAll", &f.mnuPhotosForAll},
         {"UnusedGauges", &f.mnuListUnusedGauges},
         {"RunMSFS", &f.mnuRunMSFS},
         {"ReadNotes", &f.mnuReadNotes},

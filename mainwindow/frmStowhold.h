@@ -131,10 +131,9 @@ public:
     ui::MenuItem mnuListUnusedGauges{mnuTools, "mnuListUnusedGauges",
                                      "List &unused gauges in MSFS gauges directory"};
     ui::MenuItem mnuToolsSep2{mnuTools, "mnuToolsSep2", "-"};
-    ui::MenuItem mnuPhotoGalleryCategory{mnuTools, "mnuPhotoGalleryCategory",
-                                         "&Photo gallery for packages in category"};
-    ui::MenuItem mnuPhotoGalleryAll{mnuTools, "mnuPhotoGalleryAll",
-                                    "Photo &gallery for all packages"};
+    ui::MenuItem mnuPhotosByCategory{mnuTools, "mnuPhotosByCategory",
+                                     "&Photo gallery for packages in category"};
+    ui::MenuItem mnuPhotosForAll{mnuTools, "mnuPhotosForAll", "Photo &gallery for all packages"};
     ui::MenuItem mnuToolsSep3{mnuTools, "mnuToolsSep3", "-"};
     ui::MenuItem mnuCompressAll{mnuTools, "mnuCompressAll", "&Compress all packages"};
     ui::MenuItem mnuDecompressAll{mnuTools, "mnuDecompressAll", "&Decompress all packages"};

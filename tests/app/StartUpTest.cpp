@@ -110,16 +110,5 @@ TEST_F(StartUpTest, TheLocationChangeMarkerSuppressesTheAskedForDialogOnce) {
     EXPECT_TRUE(session.Settings().State().gLocationChangeRestart);
 }
 
-TEST_F(StartUpTest, CommandsNotBuiltYetSaySoInsteadOfPretending) {
-    MakeLocations();
-    drive.MakeDir("c:\\stowhold\\Jets");
-    WriteSettings();
-    StartProgram();
-    script.ExpectMessage(mainwindow::kNotAvailableYetMessage, MsgButtons::OK, MsgIcon::Exclamation)
-        .ExpectMessage(mainwindow::kNotAvailableYetMessage, MsgButtons::OK, MsgIcon::Exclamation);
-    Main().mnuPhotoGalleryAll.Click();
-    Main().Toolbar1.ButtonClick(Main().Toolbar1.FindButton("PhotoGalleryCategory"));
-}
-
 } // namespace
 } // namespace apptest

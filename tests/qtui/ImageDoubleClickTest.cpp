@@ -1,0 +1,114 @@
+#include "app/Session.h"
+#include "qtui/FormWidget.h"
+#include "qtui/QtEventPump.h"
+#include "qtui/QtForms.h"
+#include "tests/app/SessionFixture.h"
+#include "ui/ProgramEnded.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program drawn by Qt on a collection whose one package has three pictures; double
+// clicks go through the window system as a user's would.
+class ImageDoubleClickTest : public ::testing::Test {
+protected:
+    ImageDoubleClickTest() {
+        drive.MakeDir("c:\\app");
+        drive.MakeDir("c:\\stage");
+        drive.MakeDir("c:\\fs2002\\aircraft");
+        drive.WriteFile("c:\\stowhold\\Props\\Cub\\aircraft.cfg", "[fltsim.0]\r\ntitle=Cub\r\n");
+        for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+            const std::string path = std::string("c:\\stowhold\\Props\\Cub\\images\\") + name;
+            drive.WriteFile(path, "");
+            QImage image(64, 48, QImage::Format_RGB888);
+            image.fill(Qt::darkGreen);
+            image.save(QString::fromStdString(drive.HostPath(path).string()), "JPG");
+        }
+        drive.WriteFile("c:\\stowhold\\Jets\\Lear\\aircraft.cfg", "[fltsim.0]\r\ntitle=Lear\r\n");
+        drive.WriteFile("c:\\app\\sx.ini",
+                        "ALTLOCATION0=Home\r\nALTSTAGINGDIR0=c:\\stage\\\r\n"
+                        "ALTSTOWHOLDDIR0=c:\\stowhold\\\r\nALTMSFSDIR0=c:\\fs2002\\\r\n"
+                        "LOCATIONLAST=0\r\n");
+    }
+
+    void StartProgram() {
+        session.Start();
+        session.Splash().Timer1.Tick();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(forms.ViewOf(session.MainWindow().Form())));
+    }
+
+    // A double click on the control as the window system delivers it: press, release, then
+    // the second press as a double click.
+    void DoubleClick(const ui::Form& form, const ui::Control& control) {
+        QWidget* widget = forms.ViewOf(form)->WidgetOf(control);
+        QWidget* window = widget->window();
+        const QPoint at = widget->mapTo(window, widget->rect().center());
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
+
+    testsupport::TempDrive drive;
+    testsupport::ScriptedPrompter script;
+    qtui::QtEventPump pump;
+    qtui::QtForms forms{pump};
+    platform::FixedScreen screen{19200, 14400};
+    apptest::RecordingShell shell;
+    app::Session session{{drive.Fs(), shell, forms, script, screen, "c:\\app\\",
+                          "c:\\app\\stowhold", drive.Drives()}};
+    QObject guard;
+};
+
+TEST_F(ImageDoubleClickTest, ADoubleClickIsOneClickThenOneDoubleClickAndStepsOnePicture) {
+    StartProgram();
+    mainwindow::frmStowhold& main = session.MainWindow().Form();
+    main.cboPackageCategory.SetText("Props");
+    ASSERT_EQ(main.imgImageBox.ToolTipText(), "a.jpg");
+    std::vector<std::string> events;
+    const std::function<void()> step = main.imgImageBox.OnClick;
+    main.imgImageBox.OnClick = [&] {
+        events.push_back("Click");
+        step();
+    };
+    main.imgImageBox.OnDblClick = [&] { events.push_back("DblClick"); };
+
+    DoubleClick(main, main.imgImageBox);
+    EXPECT_EQ(events, (std::vector<std::string>{"Click", "DblClick"}));
+    EXPECT_EQ(main.imgImageBox.ToolTipText(), "b.jpg");
+    EXPECT_EQ(session.Packages().Package().gCurrentImage, 2);
+    EXPECT_THROW(main.mnuExit.Click(), ui::ProgramEnded);
+}
+
+TEST_F(ImageDoubleClickTest, ADoubleClickedThumbnailSelectsItsPackageAndClosesTheGallery) {
+    StartProgram();
+    mainwindow::frmStowhold& main = session.MainWindow().Form();
+    ASSERT_EQ(main.cboPackageName.Text(), "Lear");
+    images::frmPhotos& gallery = session.Gallery().Window();
+    QTimer::singleShot(0, &guard, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(forms.ViewOf(gallery)));
+        auto* slot = qobject_cast<QLabel*>(forms.ViewOf(gallery)->WidgetOf(gallery.imgPhoto(0)));
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->toolTip().toStdString(), "Cub");
+        EXPECT_FALSE(slot->pixmap().isNull());
+        EXPECT_FALSE(forms.ViewOf(gallery)->WidgetOf(gallery.imgPhoto(1))->isVisible());
+        DoubleClick(gallery, gallery.imgPhoto(0));
+    });
+    QTimer::singleShot(5000, &guard, [&] {
+        if (gallery.IsLoaded()) {
+            ADD_FAILURE() << "the gallery was still open";
+            forms.Unload(gallery);
+        }
+    });
+    forms.Dispatch(ui::Forms::Source::UserInput, [&] { main.mnuPhotosForAll.Click(); });
+    EXPECT_FALSE(gallery.IsLoaded());
+    EXPECT_EQ(main.cboPackageCategory.Text(), "Props");
+    EXPECT_EQ(main.cboPackageName.Text(), "Cub");
+    EXPECT_EQ(main.lblAircraftName2.Caption(), "Cub");
+    EXPECT_THROW(main.mnuExit.Click(), ui::ProgramEnded);
+}
+
+} // namespace
