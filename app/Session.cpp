@@ -25,7 +25,7 @@ images::PictureViews PictureViewsOf(mainwindow::MainWindow& main) {
 } // namespace
 
 Session::Session(SessionServices services)
-    : s_(std::move(services)), unzip_(s_.fileSystem, s_.prompter),
+    : s_(std::move(services)), unzip_(s_.fileSystem, s_.prompter, s_.forms.Pump()),
       zip_(s_.fileSystem, s_.forms.Pump()),
       fileCompression_(s_.fileSystem, s_.prompter, unzip_, zip_),
       configReduction_({s_.fileSystem, s_.prompter, s_.forms, packages_,

@@ -14,7 +14,7 @@ namespace archives {
 class ArchiveBindings {
 public:
     ArchiveBindings(platform::FileSystem& fileSystem, ui::Prompter& prompter, ui::EventPump& pump)
-        : unzip_(fileSystem, prompter), zip_(fileSystem, pump),
+        : unzip_(fileSystem, prompter, pump), zip_(fileSystem, pump),
           files_(fileSystem, prompter, unzip_, zip_) {}
     ArchiveBindings(const ArchiveBindings&) = delete;
     ArchiveBindings& operator=(const ArchiveBindings&) = delete;

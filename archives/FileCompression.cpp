@@ -5,6 +5,9 @@
 #include "platform/FileError.h"
 #include "store/PathHelpers.h"
 
+#include <optional>
+#include <string>
+
 namespace archives {
 
 int FileCompression::UnzipInPlace(const std::string& path, bool testOnly) {
@@ -12,7 +15,7 @@ int FileCompression::UnzipInPlace(const std::string& path, bool testOnly) {
         return kUnzipOk;
     }
     if (testOnly) {
-        return unzip_.RunUnzip(path, {}, kTestOfFile);
+        return unzip_.ProbeOnlyMember(path, store::GetLastPathPart(path, false));
     }
     bool notArchive = false;
     return Restore(path, notArchive);
@@ -24,32 +27,24 @@ bool FileCompression::RestoreInPlace(const std::string& path) {
 }
 
 int FileCompression::Restore(const std::string& path, bool& notArchive) {
-    OnlyMember member;
-    const int code = unzip_.ReadOnlyMember(path, store::GetLastPathPart(path, false), member);
+    const std::string name = store::GetLastPathPart(path, false);
+    int code = unzip_.ProbeOnlyMember(path, name);
     if (code == kUnzipNotAnArchive || code == kUnzipWarning) {
         notArchive = true;
         return code;
     }
-    if (code != kUnzipOk) {
+    std::optional<std::string> writeFailure;
+    if (code == kUnzipOk) {
+        code = unzip_.RestoreOnlyMember(path, name, path, writeFailure);
+    }
+    if (writeFailure) {
+        prompter_.MsgBox(RestoreProblemMessage(path, *writeFailure), ui::MsgButtons::OK,
+                         ui::MsgIcon::Exclamation);
+    } else if (code != kUnzipOk) {
         prompter_.MsgBox(UnzipProblemMessage(path, code), ui::MsgButtons::OK,
                          ui::MsgIcon::Exclamation);
-        return code;
     }
-    try {
-        fileSystem_.ReplaceFile(path, member.bytes);
-    } catch (const platform::FileError& error) {
-        prompter_.MsgBox(RestoreProblemMessage(path, error.Description()), ui::MsgButtons::OK,
-                         ui::MsgIcon::Exclamation);
-        return error.Number() == platform::kDiskFull ? kUnzipDiskFull : kUnzipWarning;
-    }
-    if (member.modified) {
-        try {
-            fileSystem_.SetModifiedTime(path, *member.modified);
-        } catch (const platform::FileError&) {
-            // The content is restored; only its time is today's.
-        }
-    }
-    return kUnzipOk;
+    return code;
 }
 
 bool FileCompression::ZipInPlace(const std::string& path) {

@@ -19,10 +19,10 @@ public:
                     ZipBinding& zip)
         : fileSystem_(fileSystem), prompter_(prompter), unzip_(unzip), zip_(zip) {}
 
-    // The test reads every member to its end. A restore tests and reads the one member,
-    // named like the file, in one pass and writes it over the file only once its CRC passed;
-    // a file that is no archive stays without a message, a broken one shows the unzipping
-    // message, one that cannot be written back the restoring message.
+    // The test looks at the archive's directory only: one member named like the file. A
+    // restore tests and unpacks that member in one pass beside the file, which it replaces
+    // only once the CRC passed; a file that is no archive stays without a message, a broken
+    // one shows the unzipping message, one that cannot be written back the restoring message.
     int UnzipInPlace(const std::string& path, bool testOnly) override;
     int UnzipInPlaceTestOnly(const std::string& path) override { return UnzipInPlace(path, true); }
 

@@ -1,191 +1,17 @@
 #include "archives/UnzipBinding.h"
 
-#include "archives/LibzipHandles.h"
 #include "archives/MemberNames.h"
 #include "archives/UnzipCodes.h"
+#include "archives/UnzipRun.h"
 #include "platform/Case.h"
 #include "platform/Encoding.h"
 #include "platform/FileError.h"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <string.h>
-#include <sys/stat.h>
 
 namespace archives {
-
-namespace {
-
-constexpr zip_uint64_t kLargestPresize = zip_uint64_t{64} << 20;
-constexpr int kPasswordQuestions = 3;
-
-int CodeOf(int libzipError) {
-    switch (libzipError) {
-    case ZIP_ER_CRC:
-    case ZIP_ER_ZLIB:
-    case ZIP_ER_COMPRESSED_DATA:
-    case ZIP_ER_INCONS:
-        return kUnzipDataError;
-    case ZIP_ER_EOF:
-        return kUnzipEarlyEnd;
-    case ZIP_ER_COMPNOTSUPP:
-    case ZIP_ER_ENCRNOTSUPP:
-        return kUnzipUnsupported;
-    case ZIP_ER_WRONGPASSWD:
-    case ZIP_ER_NOPASSWD:
-        return kUnzipBadPassword;
-    default:
-        return kUnzipSevere;
-    }
-}
-
-bool IsLinkMember(zip_t* archive, zip_uint64_t index) {
-    zip_uint8_t system = 0;
-    zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) {
-        return false;
-    }
-    return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
-}
-
-// Clears a password's bytes before its memory is given back.
-class SecretText {
-public:
-    SecretText() = default;
-    SecretText(const SecretText&) = delete;
-    SecretText& operator=(const SecretText&) = delete;
-    ~SecretText() { Clear(); }
-
-    void Clear() {
-        explicit_bzero(text_.data(), text_.size());
-        text_.clear();
-        set_ = false;
-    }
-    void Set(std::string& from) {
-        Clear();
-        text_.swap(from);
-        set_ = true;
-    }
-    bool IsSet() const { return set_; }
-    const char* CStr() const { return text_.c_str(); }
-
-private:
-    std::string text_;
-    bool set_ = false;
-};
-
-} // namespace
-
-// One run over one archive.
-class UnzipRun {
-public:
-    UnzipRun(UnzipBinding& binding, const std::string& zipFile)
-        : binding_(binding), fs_(binding.fileSystem_), zipFile_(zipFile) {}
-
-    int Open() {
-        if (!fs_.IsFile(zipFile_)) {
-            return kUnzipNotAnArchive;
-        }
-        try {
-            if (fs_.FileLength(zipFile_) == 0) {
-                return kUnzipNotAnArchive;
-            }
-        } catch (const platform::FileError&) {
-            return kUnzipNotAnArchive;
-        }
-        int error = 0;
-        archive_.reset(
-            zip_open(fs_.HostPath(zipFile_).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
-        if (!archive_) {
-            return error == ZIP_ER_INCONS ? kUnzipSevere : kUnzipNotAnArchive;
-        }
-        return kUnzipOk;
-    }
-
-    zip_t* Archive() const { return archive_.get(); }
-
-    // Opens the member, asking for the password of an encrypted one; null with the code.
-    MemberHandle OpenMember(zip_uint64_t index, const zip_stat_t& stat, int& code) {
-        const bool encrypted =
-            (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && stat.encryption_method != ZIP_EM_NONE;
-        if (!encrypted) {
-            MemberHandle file(zip_fopen_index(archive_.get(), index, 0));
-            if (!file) {
-                code = CodeOf(zip_error_code_zip(zip_get_error(archive_.get())));
-            }
-            return file;
-        }
-        if (password_.IsSet()) {
-            MemberHandle file = TryPassword(index, password_.CStr(), code);
-            if (file || code != kUnzipBadPassword) {
-                return file;
-            }
-        }
-        for (int question = 0; question < kPasswordQuestions; ++question) {
-            std::string answer;
-            if (binding_.OnUnzipPassword(answer, kPasswordBufferSize) == kNoPassword) {
-                // As the library does: the empty password is tried, then the member skipped.
-                return TryPassword(index, "", code);
-            }
-            MemberHandle file = TryPassword(index, answer.c_str(), code);
-            if (file) {
-                password_.Set(answer);
-                return file;
-            }
-            explicit_bzero(answer.data(), answer.size());
-            if (code != kUnzipBadPassword) {
-                return nullptr;
-            }
-        }
-        return nullptr;
-    }
-
-    // Reads the member to its end, where its CRC is checked; into bytes unless null.
-    static int ReadToEnd(zip_file_t* file, std::string* bytes, zip_uint64_t expectedSize) {
-        std::array<char, 65536> chunk{};
-        std::size_t filled = 0;
-        if (bytes != nullptr) {
-            bytes->resize(static_cast<std::size_t>(std::min(expectedSize, kLargestPresize)));
-        }
-        for (;;) {
-            const bool intoBytes = bytes != nullptr && filled < bytes->size();
-            char* into = intoBytes ? bytes->data() + filled : chunk.data();
-            const std::size_t room = intoBytes ? bytes->size() - filled : chunk.size();
-            const zip_int64_t read = zip_fread(file, into, room);
-            if (read < 0) {
-                return CodeOf(zip_error_code_zip(zip_file_get_error(file)));
-            }
-            if (read == 0) {
-                break;
-            }
-            if (bytes != nullptr && !intoBytes) {
-                bytes->append(chunk.data(), static_cast<std::size_t>(read));
-            }
-            filled += static_cast<std::size_t>(read);
-        }
-        if (bytes != nullptr) {
-            bytes->resize(filled);
-        }
-        return kUnzipOk;
-    }
-
-private:
-    MemberHandle TryPassword(zip_uint64_t index, const char* password, int& code) {
-        zip_error_clear(archive_.get());
-        MemberHandle file(zip_fopen_index_encrypted(archive_.get(), index, 0, password));
-        if (!file) {
-            code = CodeOf(zip_error_code_zip(zip_get_error(archive_.get())));
-        }
-        return file;
-    }
-
-    UnzipBinding& binding_;
-    platform::FileSystem& fs_;
-    const std::string& zipFile_;
-    ArchiveHandle archive_;
-    SecretText password_;
-};
 
 namespace {
 
@@ -200,24 +26,61 @@ int WriteFailureCode(const platform::FileError& error) {
     return error.Number() == platform::kDiskFull ? kUnzipDiskFull : kUnzipWarning;
 }
 
+std::uint64_t Megabytes(std::uint64_t bytes) {
+    constexpr std::uint64_t kMegabyte = std::uint64_t{1} << 20;
+    return bytes / kMegabyte + (bytes % kMegabyte != 0 ? 1 : 0);
+}
+
+// Streams the opened member over target and gives it the member's time; the code, with
+// writeFailure set to the reason when the file system refused the write.
+int WriteMember(platform::FileSystem& fs, ui::EventPump& pump, UnzipRun& run, zip_uint64_t index,
+                const zip_stat_t& stat, zip_file_t* file, const std::string& target,
+                std::optional<std::string>& writeFailure) {
+    MemberBytes bytes(file, stat.size, run.AuthenticatedOnly(index), pump);
+    try {
+        if (!fs.ReplaceFileFrom(target, bytes)) {
+            return bytes.Code();
+        }
+    } catch (const platform::FileError& error) {
+        writeFailure = error.Description();
+        return WriteFailureCode(error);
+    }
+    if (const std::optional<platform::FileTime> modified = ModifiedTime(stat)) {
+        try {
+            fs.SetModifiedTime(target, *modified);
+        } catch (const platform::FileError&) {
+            // The file is whole; only its time is the extraction's.
+        }
+    }
+    return kUnzipOk;
+}
+
 // Extraction of every member of an opened archive.
 class Extraction {
 public:
-    Extraction(UnzipBinding& binding, platform::FileSystem& fs, UnzipRun& run,
+    Extraction(UnzipBinding& binding, platform::FileSystem& fs, ui::Prompter& prompter,
+               ui::EventPump& pump, UnzipRun& run, const std::string& zipFile,
                const std::string& extractDir, const UnzipOptions& options)
-        : binding_(binding), fs_(fs), run_(run), dir_(extractDir), options_(options) {}
+        : binding_(binding), fs_(fs), prompter_(prompter), pump_(pump), run_(run),
+          zipFile_(zipFile), dir_(extractDir), options_(options) {}
 
     int Members() {
-        const zip_int64_t count = zip_get_num_entries(run_.Archive(), 0);
-        if (count <= 0) {
+        const zip_uint64_t count = run_.Count();
+        if (count == 0) {
             return kUnzipWarning;
         }
         int worst = kUnzipOk;
-        if (!options_.testOnly && !MakeDirectory(dir_)) {
-            return kUnzipDiskFull;
+        if (!options_.testOnly) {
+            if (!MakeDirectory(dir_)) {
+                return kUnzipDiskFull;
+            }
+            if (!RoomForAll(count)) {
+                return kUnzipDiskFull;
+            }
         }
-        for (zip_int64_t index = 0; index < count; ++index) {
-            worst = std::max(worst, Member(static_cast<zip_uint64_t>(index)));
+        for (zip_uint64_t index = 0; index < count; ++index) {
+            pump_.KeepWindowLive();
+            worst = std::max(worst, Member(index));
         }
         if (badPasswords_ > 0 && worst <= kUnzipWarning) {
             worst = done_ == 0 ? kUnzipBadPassword : kUnzipWarning;
@@ -226,6 +89,32 @@ public:
     }
 
 private:
+    // Refuses, with a message, an archive whose declared sizes would fill the file system.
+    bool RoomForAll(zip_uint64_t count) {
+        std::uint64_t needed = 0;
+        for (zip_uint64_t index = 0; index < count; ++index) {
+            zip_stat_t stat;
+            zip_stat_init(&stat);
+            if (zip_stat_index(run_.Archive(), index, 0, &stat) == 0 &&
+                (stat.valid & ZIP_STAT_SIZE) != 0) {
+                needed = stat.size > ~needed ? ~std::uint64_t{0} : needed + stat.size;
+            }
+        }
+        std::uint64_t free = 0;
+        try {
+            free = fs_.FreeSpace(dir_);
+        } catch (const platform::FileError&) {
+            return true; // unknown: the writes themselves find a full disk
+        }
+        if (free >= kFreeSpaceMargin && free - kFreeSpaceMargin >= needed) {
+            return true;
+        }
+        prompter_.MsgBox(NoRoomMessage(zipFile_, Megabytes(needed), Megabytes(free),
+                                       Megabytes(kFreeSpaceMargin)),
+                         ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+        return false;
+    }
+
     int Member(zip_uint64_t index) {
         zip_stat_t stat;
         zip_stat_init(&stat);
@@ -234,7 +123,7 @@ private:
         }
         const MemberPath member = MapMemberName(stat.name);
         const int dropped = member.partsDropped ? kUnzipWarning : kUnzipOk;
-        if (IsLinkMember(run_.Archive(), index)) {
+        if (run_.IsLinkMember(index)) {
             return kUnzipWarning;
         }
         if (member.parts.empty()) {
@@ -247,8 +136,21 @@ private:
             }
             return dropped;
         }
-        if (!options_.testOnly && fs_.Exists(target) && !MayOverwrite(target)) {
-            return dropped;
+        if (!options_.testOnly) {
+            if (fs_.IsDirectory(target)) {
+                // A folder of the same name holds the place.
+                return kUnzipWarning;
+            }
+            if (fs_.Exists(target) && !MayOverwrite(target)) {
+                return dropped;
+            }
+            if (LooksLikeBomb(stat) &&
+                prompter_.MsgBox(
+                    BombQuestion(stat.name, zipFile_, Megabytes(stat.size),
+                                 stat.size / std::max<zip_uint64_t>(stat.comp_size, 1)),
+                    ui::MsgButtons::YesNo, ui::MsgIcon::Exclamation) != ui::MsgAnswer::Yes) {
+                return kUnzipWarning;
+            }
         }
         int code = kUnzipOk;
         MemberHandle file = run_.OpenMember(index, stat, code);
@@ -259,52 +161,31 @@ private:
             }
             return std::max(dropped, code);
         }
-        std::string bytes;
-        code = UnzipRun::ReadToEnd(file.get(), options_.testOnly ? nullptr : &bytes, stat.size);
+        if (options_.testOnly) {
+            code = MemberBytes(file.get(), stat.size, run_.AuthenticatedOnly(index), pump_).Test();
+        } else if (!MakeDirectories(member, member.parts.size() - 1) || fs_.IsDirectory(target)) {
+            code = kUnzipWarning;
+        } else {
+            std::optional<std::string> writeFailure;
+            code = WriteMember(fs_, pump_, run_, index, stat, file.get(), target, writeFailure);
+        }
         if (code != kUnzipOk) {
             return std::max(dropped, code);
-        }
-        if (!options_.testOnly) {
-            code = Write(member, target, bytes, ModifiedTime(stat));
-            if (code != kUnzipOk) {
-                return std::max(dropped, code);
-            }
         }
         ++done_;
         return dropped;
     }
 
+    static bool LooksLikeBomb(const zip_stat_t& stat) {
+        return (stat.valid & ZIP_STAT_SIZE) != 0 && (stat.valid & ZIP_STAT_COMP_SIZE) != 0 &&
+               stat.size > kBombSize && stat.size / kBombRatio > stat.comp_size;
+    }
+
     bool MayOverwrite(const std::string& target) {
-        if (fs_.IsDirectory(target)) {
-            return false;
-        }
         if (options_.overwriteWithoutAsking) {
             return true;
         }
         return options_.promptToOverwrite && binding_.OnUnzipReplace(target) == IDM_REPLACE_YES;
-    }
-
-    int Write(const MemberPath& member, const std::string& target, const std::string& bytes,
-              const std::optional<platform::FileTime>& modified) {
-        if (!MakeDirectories(member, member.parts.size() - 1)) {
-            return kUnzipWarning;
-        }
-        if (fs_.IsDirectory(target)) {
-            return kUnzipWarning;
-        }
-        try {
-            fs_.ReplaceFile(target, bytes);
-        } catch (const platform::FileError& error) {
-            return WriteFailureCode(error);
-        }
-        if (modified) {
-            try {
-                fs_.SetModifiedTime(target, *modified);
-            } catch (const platform::FileError&) {
-                // The file is whole; only its time is the extraction's.
-            }
-        }
-        return kUnzipOk;
     }
 
     // The first count parts of the member, as directories below the target.
@@ -334,7 +215,10 @@ private:
 
     UnzipBinding& binding_;
     platform::FileSystem& fs_;
+    ui::Prompter& prompter_;
+    ui::EventPump& pump_;
     UnzipRun& run_;
+    const std::string& zipFile_;
     const std::string& dir_;
     const UnzipOptions& options_;
     int badPasswords_ = 0;
@@ -343,45 +227,80 @@ private:
 
 } // namespace
 
-int UnzipBinding::RunUnzip(const std::string& zipFile, const std::string& extractDir,
-                           const UnzipOptions& options) {
-    UnzipRun run(*this, zipFile);
-    const int opened = run.Open();
-    if (opened != kUnzipOk) {
-        return opened;
-    }
-    return Extraction(*this, fileSystem_, run, extractDir, options).Members();
+std::string NoRoomMessage(const std::string& zipFile, std::uint64_t neededMb, std::uint64_t freeMb,
+                          std::uint64_t marginMb) {
+    return "There is not enough free space to unpack the zip file(" + zipFile +
+           ").  Its files take " + std::to_string(neededMb) + " MB, " + std::to_string(freeMb) +
+           " MB are free and " + std::to_string(marginMb) + " MB must stay free.";
 }
 
-int UnzipBinding::ReadOnlyMember(const std::string& zipFile, const std::string& memberName,
-                                 OnlyMember& member) {
-    UnzipRun run(*this, zipFile);
+std::string BombQuestion(const std::string& memberName, const std::string& zipFile,
+                         std::uint64_t sizeMb, std::uint64_t ratio) {
+    return "The file " + memberName + " in the zip file(" + zipFile + ") unpacks to " +
+           std::to_string(sizeMb) + " MB, " + std::to_string(ratio) +
+           " times its packed size.  Unpack it anyway?";
+}
+
+int UnzipBinding::RunUnzip(const std::string& zipFile, const std::string& extractDir,
+                           const UnzipOptions& options) {
+    const ui::EventPump::BusyScope busy(pump_);
+    UnzipRun run(*this, fileSystem_, zipFile);
     const int opened = run.Open();
     if (opened != kUnzipOk) {
         return opened;
     }
-    const zip_int64_t count = zip_get_num_entries(run.Archive(), 0);
-    if (count <= 0) {
+    return Extraction(*this, fileSystem_, prompter_, pump_, run, zipFile, extractDir, options)
+        .Members();
+}
+
+namespace {
+
+// The index of the archive's one member when it is named memberName and no link; the code.
+int OnlyMemberOf(UnzipRun& run, const std::string& memberName, zip_stat_t& stat) {
+    if (run.Count() == 0) {
         return kUnzipWarning;
     }
-    zip_stat_t stat;
     zip_stat_init(&stat);
-    if (count != 1 || zip_stat_index(run.Archive(), 0, 0, &stat) != 0 || stat.name == nullptr ||
-        !platform::EqualsIgnoringCase(stat.name, memberName) || IsLinkMember(run.Archive(), 0)) {
+    if (run.Count() != 1 || zip_stat_index(run.Archive(), 0, 0, &stat) != 0 ||
+        stat.name == nullptr || !platform::EqualsIgnoringCase(stat.name, memberName) ||
+        run.IsLinkMember(0)) {
         return kUnzipNoMatchingMember;
     }
-    int code = kUnzipOk;
+    return kUnzipOk;
+}
+
+} // namespace
+
+int UnzipBinding::ProbeOnlyMember(const std::string& zipFile, const std::string& memberName) {
+    UnzipRun run(*this, fileSystem_, zipFile);
+    const int opened = run.Open();
+    if (opened != kUnzipOk) {
+        return opened;
+    }
+    zip_stat_t stat;
+    return OnlyMemberOf(run, memberName, stat);
+}
+
+int UnzipBinding::RestoreOnlyMember(const std::string& zipFile, const std::string& memberName,
+                                    const std::string& target,
+                                    std::optional<std::string>& writeFailure) {
+    writeFailure.reset();
+    const ui::EventPump::BusyScope busy(pump_);
+    UnzipRun run(*this, fileSystem_, zipFile);
+    int code = run.Open();
+    if (code != kUnzipOk) {
+        return code;
+    }
+    zip_stat_t stat;
+    code = OnlyMemberOf(run, memberName, stat);
+    if (code != kUnzipOk) {
+        return code;
+    }
     MemberHandle file = run.OpenMember(0, stat, code);
     if (!file) {
         return code;
     }
-    code = UnzipRun::ReadToEnd(file.get(), &member.bytes, stat.size);
-    if (code != kUnzipOk) {
-        member.bytes.clear();
-        return code;
-    }
-    member.modified = ModifiedTime(stat);
-    return kUnzipOk;
+    return WriteMember(fileSystem_, pump_, run, 0, stat, file.get(), target, writeFailure);
 }
 
 int UnzipBinding::OnUnzipReplace(const std::string& fileName) {

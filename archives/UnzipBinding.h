@@ -2,6 +2,7 @@
 
 #include "archives/UnzipOptions.h"
 #include "platform/FileSystem.h"
+#include "ui/EventPump.h"
 #include "ui/Prompter.h"
 
 #include <cstddef>
@@ -21,30 +22,49 @@ inline constexpr int kNoPassword = 1;
 // Room for a password, its ending zero byte included.
 inline constexpr std::size_t kPasswordBufferSize = 81;
 
-// The one member of a single-file archive, read and checked by its CRC.
-struct OnlyMember {
-    std::string bytes;
-    std::optional<platform::FileTime> modified;
-};
+// A member that unpacks to more than this, and to more than kBombRatio times its packed size,
+// is written only when the user agrees.
+inline constexpr std::uint64_t kBombSize = std::uint64_t{100} << 20;
+inline constexpr std::uint64_t kBombRatio = 1000;
+// The space an extraction must leave free on the target's file system.
+inline constexpr std::uint64_t kFreeSpaceMargin = std::uint64_t{64} << 20;
+
+// "There is not enough free space to unpack the zip file(<path>).  Its files take <n> MB,
+// <f> MB are free and <m> MB must stay free."
+std::string NoRoomMessage(const std::string& zipFile, std::uint64_t neededMb, std::uint64_t freeMb,
+                          std::uint64_t marginMb);
+// "The file <member> in the zip file(<path>) unpacks to <n> MB, <r> times its packed size.
+// Unpack it anyway?"
+std::string BombQuestion(const std::string& memberName, const std::string& zipFile,
+                         std::uint64_t sizeMb, std::uint64_t ratio);
 
 // The reading of ZIP archives, on libzip. A run tests or extracts every member of one
 // archive and answers as Info-ZIP's UnZip does (see UnzipCode). Member names never leave the
-// target directory, a link member is never created, and each file is written whole and only
-// after its CRC passed. The password lives in memory for one run only.
+// target directory, a link member is never created, and each file is unpacked into a
+// temporary file beside its target that takes the target's place only after its CRC passed,
+// so memory holds a buffer, never a member. The password lives in memory for one run only.
 class UnzipBinding {
 public:
-    UnzipBinding(platform::FileSystem& fileSystem, ui::Prompter& prompter)
-        : fileSystem_(fileSystem), prompter_(prompter) {}
+    // pump keeps the window painting during a run, its busy flag holding off input.
+    UnzipBinding(platform::FileSystem& fileSystem, ui::Prompter& prompter, ui::EventPump& pump)
+        : fileSystem_(fileSystem), prompter_(prompter), pump_(pump) {}
 
     // zipFile a file, extractDir its target directory (ending "\"; created when missing).
     int RunUnzip(const std::string& zipFile, const std::string& extractDir,
                  const UnzipOptions& options);
 
-    // Tests and reads, in one pass, the archive's one member, which must be named memberName
-    // (ignoring case). kUnzipNotAnArchive, kUnzipWarning (no member) and the other codes as a
-    // run gives them; kUnzipNoMatchingMember when it holds more members or another name.
-    int ReadOnlyMember(const std::string& zipFile, const std::string& memberName,
-                       OnlyMember& member);
+    // Whether, by its directory alone, the archive holds exactly one member, named memberName
+    // (ignoring case) and no link; nothing is inflated. kUnzipNotAnArchive, kUnzipWarning (no
+    // member) and the other codes as a run gives them; kUnzipNoMatchingMember when it holds
+    // more members, another name or a link.
+    int ProbeOnlyMember(const std::string& zipFile, const std::string& memberName);
+
+    // The archive's one member, found as ProbeOnlyMember finds it, tested and written over
+    // target in one pass (target may be the archive itself), with the member's time. Any
+    // other answer than kUnzipOk leaves target as it was; writeFailure, the file system's
+    // reason, tells a failed write (the member was sound) from a failed member.
+    int RestoreOnlyMember(const std::string& zipFile, const std::string& memberName,
+                          const std::string& target, std::optional<std::string>& writeFailure);
 
     // "File <name> exists.  Overwrite?"; IDM_REPLACE_YES or IDM_REPLACE_NO.
     int OnUnzipReplace(const std::string& fileName);
@@ -57,9 +77,9 @@ public:
     std::int16_t gUnzipSkipPassword = 0;
 
 private:
-    friend class UnzipRun;
     platform::FileSystem& fileSystem_;
     ui::Prompter& prompter_;
+    ui::EventPump& pump_;
 };
 
 } // namespace archives

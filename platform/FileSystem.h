@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,6 +41,15 @@ struct DirectoryId {
 struct LineRecord {
     std::string bytes;
     std::string ending;
+};
+
+// Bytes handed over piece by piece, so a large file is written without being held whole.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Up to size bytes into data: their count, 0 at the end, or -1 when the bytes are wrong
+    // or cannot be had.
+    virtual std::int64_t Read(char* data, std::size_t size) = 0;
 };
 
 // The Windows file system the program assumes, over the host. Every path is a
@@ -94,6 +104,11 @@ public:
     // same directory is flushed and renamed over the target, which keeps its mode and DOS
     // attribute. A read-only target is refused and stays as it was.
     virtual void ReplaceFile(const std::string& path, const std::string& bytes) = 0;
+    // As ReplaceFile, with the bytes read from source to its end. False when the source
+    // failed: the target stays as it was and no temporary file is left.
+    virtual bool ReplaceFileFrom(const std::string& path, ByteSource& source) = 0;
+    // The bytes free for the program on the file system that holds the directory.
+    virtual std::uint64_t FreeSpace(const std::string& dir) = 0;
 
     // Between BeginWriteBatch and the matching EndWriteBatch a file written where none was
     // is not flushed on its own: what the batch created is made durable once, when the

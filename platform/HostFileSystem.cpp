@@ -21,6 +21,7 @@
 #include <memory>
 #include <random>
 #include <sys/ioctl.h>
+#include <sys/statvfs.h>
 #include <sys/vfs.h>
 #include <time.h>
 #include <unistd.h>
@@ -1200,7 +1201,32 @@ std::vector<LineRecord> HostFileSystem::ReadLines(const std::string& path) {
     return SplitLines(ReadFile(path));
 }
 
+namespace {
+
+// The bytes of a ReplaceFile call, handed over in pieces of the size asked for.
+class WholeBytes : public ByteSource {
+public:
+    explicit WholeBytes(const std::string& bytes) : bytes_(bytes) {}
+    std::int64_t Read(char* data, std::size_t size) override {
+        const std::size_t count = std::min(size, bytes_.size() - offset_);
+        std::memcpy(data, bytes_.data() + offset_, count);
+        offset_ += count;
+        return static_cast<std::int64_t>(count);
+    }
+
+private:
+    const std::string& bytes_;
+    std::size_t offset_ = 0;
+};
+
+} // namespace
+
 void HostFileSystem::ReplaceFile(const std::string& path, const std::string& bytes) {
+    WholeBytes source(bytes);
+    static_cast<void>(ReplaceFileFrom(path, source));
+}
+
+bool HostFileSystem::ReplaceFileFrom(const std::string& path, ByteSource& source) {
     const Resolved target = Resolve(path, Access::kChange);
     if (target.isRoot) {
         Refuse(EISDIR, kPathFileAccessError, path);
@@ -1218,7 +1244,17 @@ void HostFileSystem::ReplaceFile(const std::string& path, const std::string& byt
         }
     }
     TemporaryFile file(target.parentHost, target.name, path);
-    file.Write(bytes.data(), bytes.size());
+    std::vector<char> buffer(std::size_t{1} << 16);
+    for (;;) {
+        const std::int64_t count = source.Read(buffer.data(), buffer.size());
+        if (count < 0) {
+            return false;
+        }
+        if (count == 0) {
+            break;
+        }
+        file.Write(buffer.data(), static_cast<std::size_t>(count));
+    }
     if (existing) {
         // Where we may not give the file to its owner it becomes ours.
         const int ownerResult = fchown(file.Descriptor(), existing->st_uid, existing->st_gid);
@@ -1228,6 +1264,16 @@ void HostFileSystem::ReplaceFile(const std::string& path, const std::string& byt
     const bool deferred = !existing && batchDepth_ > 0;
     file.CommitAs(target.host, true, !deferred);
     Settle(target, deferred);
+    return true;
+}
+
+std::uint64_t HostFileSystem::FreeSpace(const std::string& dir) {
+    const Resolved resolved = Resolve(dir, Access::kRead);
+    struct statvfs status {};
+    if (statvfs(resolved.host.c_str(), &status) != 0) {
+        ThrowSystemError(errno, dir);
+    }
+    return static_cast<std::uint64_t>(status.f_bavail) * status.f_frsize;
 }
 
 void HostFileSystem::Settle(const Resolved& entry, bool deferred) {

@@ -75,6 +75,8 @@ public:
     std::string ReadFile(const std::string& path) override;
     std::vector<LineRecord> ReadLines(const std::string& path) override;
     void ReplaceFile(const std::string& path, const std::string& bytes) override;
+    bool ReplaceFileFrom(const std::string& path, ByteSource& source) override;
+    std::uint64_t FreeSpace(const std::string& dir) override;
 
     void BeginWriteBatch() override;
     void EndWriteBatch() override;

@@ -155,6 +155,11 @@ std::vector<platform::LineRecord> FaultyFileSystem::ReadLines(const std::string&
     return inner_.ReadLines(path);
 }
 
+bool FaultyFileSystem::ReplaceFileFrom(const std::string& path, platform::ByteSource& source) {
+    Check(FaultyOperation::Replace, path);
+    return inner_.ReplaceFileFrom(path, source);
+}
+
 void FaultyFileSystem::ReplaceFile(const std::string& path, const std::string& bytes) {
     Check(FaultyOperation::Replace, path);
     inner_.ReplaceFile(path, bytes);

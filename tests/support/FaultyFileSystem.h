@@ -4,6 +4,7 @@
 #include "platform/FileSystem.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ enum class FaultyOperation {
     SetAttributes,
     SetModifiedTime,
     Read,    // ReadFile and ReadLines
-    Replace, // ReplaceFile: every write of a file
+    Replace, // ReplaceFile and ReplaceFileFrom: every write of a file
     Flush,   // EndWriteBatch: the batch ends underneath, then the flush is made to fail
 };
 
@@ -53,6 +54,12 @@ public:
 
     static bool IsChange(FaultyOperation operation) {
         return operation != FaultyOperation::List && operation != FaultyOperation::Read;
+    }
+
+    // FreeSpace answers bytes from now on, whatever the drive holds.
+    FaultyFileSystem& ReportFreeSpace(std::uint64_t bytes) {
+        freeSpace_ = bytes;
+        return *this;
     }
 
     // Calls of the operation so far, failed ones included.
@@ -94,6 +101,10 @@ public:
     std::string ReadFile(const std::string& path) override;
     std::vector<platform::LineRecord> ReadLines(const std::string& path) override;
     void ReplaceFile(const std::string& path, const std::string& bytes) override;
+    bool ReplaceFileFrom(const std::string& path, platform::ByteSource& source) override;
+    std::uint64_t FreeSpace(const std::string& dir) override {
+        return freeSpace_ ? *freeSpace_ : inner_.FreeSpace(dir);
+    }
     void BeginWriteBatch() override { inner_.BeginWriteBatch(); }
     void EndWriteBatch() override;
     std::string HostPath(const std::string& path) override { return inner_.HostPath(path); }
@@ -125,6 +136,7 @@ private:
     int failingChange_ = 0; // 0: none
     int failingChangeError_ = 0;
     int failures_ = 0;
+    std::optional<std::uint64_t> freeSpace_;
 };
 
 } // namespace testsupport
