@@ -115,8 +115,7 @@ bool UnzipRun::IsLinkMember(zip_uint64_t index) const {
 }
 
 bool UnzipRun::IsEncrypted(const zip_stat_t& stat) const {
-    return (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 &&
-           stat.encryption_method != ZIP_EM_NONE;
+    return (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && stat.encryption_method != ZIP_EM_NONE;
 }
 
 bool UnzipRun::AuthenticatedOnly(zip_uint64_t index) const {

@@ -58,8 +58,8 @@ public:
 private:
     MemberHandle TryPassword(zip_uint64_t index, zip_flags_t flags, const char* password,
                              int& code);
-    MemberHandle OpenWithPassword(zip_uint64_t index, const zip_stat_t& stat,
-                                  const char* password, int& code);
+    MemberHandle OpenWithPassword(zip_uint64_t index, const zip_stat_t& stat, const char* password,
+                                  int& code);
 
     UnzipBinding& binding_;
     platform::FileSystem& fs_;

@@ -222,14 +222,14 @@ DirectoryReading ReadZipDirectory(const std::string& hostPath) {
             Little(local.data(), 4) != kLocalSignature) {
             return reading;
         }
-        const std::uint64_t dataAt = fields.localOffset + kLocalSize + Little(&local[26], 2) +
-                                     Little(&local[28], 2);
+        const std::uint64_t dataAt =
+            fields.localOffset + kLocalSize + Little(&local[26], 2) + Little(&local[28], 2);
         if (fields.compressedSize > end->directoryOffset ||
             dataAt > end->directoryOffset - fields.compressedSize) {
             return reading;
         }
-        directory.entries.push_back({fields.localOffset, dataAt + fields.compressedSize,
-                                     fields.aesVersion});
+        directory.entries.push_back(
+            {fields.localOffset, dataAt + fields.compressedSize, fields.aesVersion});
     }
     reading.directory = std::move(directory);
     return reading;

@@ -156,14 +156,37 @@ TEST_F(FileCompressionTest, CompressingLetsPendingRepaintsRun) {
     EXPECT_GT(pump.pumped, 0);
 }
 
-TEST_F(FileCompressionTest, ProbeOfTheStoreUsesTheRealTest) {
-    drive.WriteFile(kBitmap, ZipBytes({{"panel_day.bmp", "pixels"}}));
-    drive.WriteFile("c:\\stowhold\\jets\\lear\\a.gau", "plain");
+struct ProbeCase {
+    const char* name;
+    std::string bytes;
+    int code;
+};
+
+class ProbeTest : public FileCompressionTest, public ::testing::WithParamInterface<ProbeCase> {};
+
+// The load probes the first bitmap of every package: it reads the archive's directory and
+// inflates nothing, so a damaged member is found only when it is restored.
+TEST_P(ProbeTest, StoreProbeDecidesFromTheDirectory) {
+    drive.WriteFile(kBitmap, GetParam().bytes);
     store::CompressionTest& probe = bindings.Files();
-    EXPECT_EQ(probe.UnzipInPlaceTestOnly(kBitmap), 0);
-    EXPECT_EQ(probe.UnzipInPlaceTestOnly("c:\\stowhold\\jets\\lear\\a.gau"),
-              archives::kUnzipNotAnArchive);
+    EXPECT_EQ(probe.UnzipInPlaceTestOnly(kBitmap), GetParam().code);
+    EXPECT_EQ(drive.ReadFile(kBitmap), GetParam().bytes);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ProbeTest,
+    ::testing::Values(
+        ProbeCase{"Compressed", ZipBytes({{"panel_day.bmp", "pixels"}}), archives::kUnzipOk},
+        ProbeCase{"DamagedMember",
+                  WithDamagedData(ZipBytes({FixtureMember("panel_day.bmp", "pixels").Stored()})),
+                  archives::kUnzipOk},
+        ProbeCase{"Plain", "BM" + BitmapLike(3000, 11), archives::kUnzipNotAnArchive},
+        ProbeCase{"OtherName", ZipBytes({{"other.bmp", "x"}}), archives::kUnzipNoMatchingMember},
+        ProbeCase{"TwoMembers", ZipBytes({{"panel_day.bmp", "x"}, {"b.bmp", "y"}}),
+                  archives::kUnzipNoMatchingMember},
+        ProbeCase{"Link", ZipBytes({FixtureMember("panel_day.bmp", "../x").Link()}),
+                  archives::kUnzipNoMatchingMember}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace archivestest

@@ -96,9 +96,8 @@ TEST_F(UnzipBindingTest, ExtractsStoredFoldersAndKeepsMemberTimes) {
 
     EXPECT_EQ(drive.ReadFile("c:\\stage\\out\\Panel\\panel.bmp"), bitmap);
     EXPECT_TRUE(fs.IsDirectory("c:\\stage\\out\\Sound"));
-    const auto age =
-        std::chrono::system_clock::now() - fs.GetModifiedTime("c:\\stage\\out\\Panel\\panel.bmp");
-    EXPECT_LT(age, std::chrono::minutes(5));
+    EXPECT_EQ(fs.GetModifiedTime("c:\\stage\\out\\Panel\\panel.bmp"),
+              std::chrono::system_clock::from_time_t(kMemberTime));
 }
 
 struct TraversalCase {

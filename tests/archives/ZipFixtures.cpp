@@ -21,6 +21,11 @@ void AddMembers(zip_t* zip, const std::vector<FixtureMember>& members) {
         }
         ASSERT_GE(index, 0) << zip_strerror(zip);
         const auto at = static_cast<zip_uint64_t>(index);
+        if (!member.password) {
+            // libzip derives the password check of traditional encryption from the time of
+            // writing, so encrypted members keep it.
+            ASSERT_EQ(zip_file_set_mtime(zip, at, kMemberTime, 0), 0);
+        }
         if (!member.directory) {
             ASSERT_EQ(zip_set_file_compression(zip, at, member.method, 0), 0);
         }

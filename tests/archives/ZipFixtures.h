@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,6 +9,10 @@
 #include <zip.h>
 
 namespace archivestest {
+
+// The time every fixture member but an encrypted one carries: 2009-06-01 12:00 UTC, long
+// before any test runs.
+inline constexpr std::time_t kMemberTime = 1243857600;
 
 // One member of an archive made for a test: Member("a.bmp", bytes).Stored().
 struct FixtureMember {
