@@ -144,20 +144,19 @@ MemberHandle UnzipRun::OpenMember(zip_uint64_t index, const zip_stat_t& stat, in
             return OpenWithPassword(index, stat, "", code);
         }
         MemberHandle file = OpenWithPassword(index, stat, answer.c_str(), code);
-        if (file) {
+        if (code != kUnzipBadPassword) {
+            // Right, even where the member then failed its check.
             password_.Set(answer);
             return file;
         }
         explicit_bzero(answer.data(), answer.size());
-        if (code != kUnzipBadPassword) {
-            return nullptr;
-        }
     }
     return nullptr;
 }
 
 MemberHandle UnzipRun::OpenWithPassword(zip_uint64_t index, const zip_stat_t& stat,
                                         const char* password, int& code) {
+    code = kUnzipOk;
     const bool packed =
         (stat.valid & ZIP_STAT_COMP_METHOD) != 0 && stat.comp_method != ZIP_CM_STORE;
     if (AuthenticatedOnly(index) && packed) {

@@ -77,7 +77,33 @@ INSTANTIATE_TEST_SUITE_P(
         BadArchiveCase{"Deflate64", WithMethod(ZipBytes({FixtureMember("a.bmp", "x").Stored()}), 9),
                        archives::kUnzipUnsupported},
         BadArchiveCase{"Implode", WithMethod(ZipBytes({FixtureMember("a.bmp", "x").Stored()}), 6),
-                       archives::kUnzipUnsupported}),
+                       archives::kUnzipUnsupported},
+        BadArchiveCase{"Shrink", WithMethod(ZipBytes({FixtureMember("a.bmp", "x").Stored()}), 1),
+                       archives::kUnzipUnsupported},
+        BadArchiveCase{"Reduce", WithMethod(ZipBytes({FixtureMember("a.bmp", "x").Stored()}), 2),
+                       archives::kUnzipUnsupported},
+        BadArchiveCase{
+            "TruncatedInTheDirectory",
+            ZipBytes({{"a.txt", "some text"}, {"b.txt", "more text"}})
+                .substr(0, ZipBytes({{"a.txt", "some text"}, {"b.txt", "more text"}}).size() - 40),
+            archives::kUnzipNotAnArchive},
+        BadArchiveCase{"TruncatedInTheEndRecord",
+                       ZipBytes({{"a.txt", "some text"}})
+                           .substr(0, ZipBytes({{"a.txt", "some text"}}).size() - 5),
+                       archives::kUnzipNotAnArchive},
+        BadArchiveCase{"EndRecordCountsEveryEntryPossible",
+                       WithEntryCount(ZipBytes({{"a.txt", "some text"}}), 0xFFFF),
+                       archives::kUnzipSevere},
+        BadArchiveCase{"DirectoryPastTheEnd",
+                       WithDirectoryPastTheEnd(ZipBytes({{"a.txt", "some text"}})),
+                       archives::kUnzipSevere},
+        // Two entries over one stored body: how overlapping-entry bombs multiply their data.
+        BadArchiveCase{
+            "OverlappingEntries",
+            WithSharedData(ZipBytes({FixtureMember("a.bmp", BitmapLike(4000, 8)).Stored(),
+                                     FixtureMember("b.bmp", BitmapLike(4000, 9)).Stored()}),
+                           1),
+            archives::kUnzipSevere}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(UnzipBindingTest, TestReadsEveryMemberAndWritesNothing) {
@@ -215,6 +241,16 @@ TEST_F(UnzipBindingTest, AFileThatCannotBeWrittenIsAWarningAndTheRunGoesOn) {
                          ui::MsgIcon::None, ui::MsgAnswer::Yes);
     EXPECT_EQ(Unzip(kIntoStaging), archives::kUnzipDiskFull);
     EXPECT_EQ(drive.ReadFile("c:\\stage\\out\\b.bmp"), "kept");
+}
+
+TEST_F(UnzipBindingTest, FileMemberNamedLikeAFolderMemberIsAWarning) {
+    Zip(kArchive, {FixtureMember("Panel/").Directory(),
+                   {"PANEL", "file in the folder's place"},
+                   {"Panel/panel.cfg", "[Window00]\r\n"}});
+
+    EXPECT_EQ(Unzip(kIntoStaging), archives::kUnzipWarning);
+
+    EXPECT_EQ(HostFiles(), (std::vector<std::string>{"down/a.zip", "stage/out/Panel/panel.cfg"}));
 }
 
 TEST_F(UnzipBindingTest, Cp437NamesBecomeTheirCharacters) {

@@ -1,6 +1,7 @@
 #include "tests/archives/ZipFixtures.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -166,6 +167,63 @@ std::string WithDamagedData(std::string archiveBytes) {
     const std::size_t data = 30 + u16(26) + u16(28);
     archiveBytes[data + 2] = static_cast<char>(archiveBytes[data + 2] ^ 0x55);
     return archiveBytes;
+}
+
+namespace {
+
+std::size_t Find(const std::string& bytes, const char* signature, std::size_t occurrence = 0) {
+    std::size_t at = bytes.find(std::string_view(signature, 4));
+    for (; occurrence > 0 && at != std::string::npos; --occurrence) {
+        at = bytes.find(std::string_view(signature, 4), at + 4);
+    }
+    EXPECT_NE(at, std::string::npos);
+    return at;
+}
+
+void Put(std::string& bytes, std::size_t at, std::uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) {
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xff);
+    }
+}
+
+std::uint32_t Get(const std::string& bytes, std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    }
+    return value;
+}
+
+} // namespace
+
+std::string WithLocalTimeLater(std::string archiveBytes) {
+    const std::size_t local = Find(archiveBytes, "PK\x03\x04");
+    Put(archiveBytes, local + 10, Get(archiveBytes, local + 10, 2) + 1, 2);
+    return archiveBytes;
+}
+
+std::string WithSharedData(std::string archiveBytes, std::size_t index) {
+    Put(archiveBytes, Find(archiveBytes, "PK\x01\x02", index) + 42, 0, 4);
+    return archiveBytes;
+}
+
+std::string WithEntryCount(std::string archiveBytes, std::uint16_t count) {
+    const std::size_t end = Find(archiveBytes, "PK\x05\x06");
+    Put(archiveBytes, end + 8, count, 2);
+    Put(archiveBytes, end + 10, count, 2);
+    return archiveBytes;
+}
+
+std::string WithDirectoryPastTheEnd(std::string archiveBytes) {
+    Put(archiveBytes, Find(archiveBytes, "PK\x05\x06") + 16,
+        static_cast<std::uint32_t>(archiveBytes.size() + 1000), 4);
+    return archiveBytes;
+}
+
+std::string FixtureArchive(const std::string& name) {
+    std::ifstream in(std::filesystem::path(STOWHOLD_ARCHIVE_FIXTURES) / name, std::ios::binary);
+    EXPECT_TRUE(in) << name;
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::string BitmapLike(std::size_t bytes, unsigned seed) {

@@ -76,6 +76,20 @@ std::string WithMethod(std::string archiveBytes, std::uint16_t method);
 // Flips one byte of the first member's stored data.
 std::string WithDamagedData(std::string archiveBytes);
 
+// The local header of the first member says a time two seconds later than the directory
+// (archives made on macOS).
+std::string WithLocalTimeLater(std::string archiveBytes);
+// The central header of the member at index points at the local header of member 0, so the
+// two share their data.
+std::string WithSharedData(std::string archiveBytes, std::size_t index);
+// Where the archive's end record is, and its entry count changed to count.
+std::string WithEntryCount(std::string archiveBytes, std::uint16_t count);
+// The end record says the directory begins past the end of the file.
+std::string WithDirectoryPastTheEnd(std::string archiveBytes);
+
+// An archive kept in the tree, made once by another tool (tests/archives/fixtures).
+std::string FixtureArchive(const std::string& name);
+
 // Bitmap-like content: rows of a few colours with some noise, as panel bitmaps are.
 std::string BitmapLike(std::size_t bytes, unsigned seed);
 
