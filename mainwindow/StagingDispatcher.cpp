@@ -100,8 +100,8 @@ void MainWindow::AcceptStaging() {
 }
 
 // Names every file of Staging that the new package did not take (files on no tab, pictures
-// that failed to load, gauges no panel uses, files beyond the file limit), so that clearing
-// Staging never deletes one unseen.
+// that failed to load, gauges no panel uses, files beyond the file limit, hidden files), so
+// that clearing Staging never deletes one unseen.
 void MainWindow::NameStagingFilesLeftOut(const std::string& packageDir) {
     std::set<std::string> taken;
     ForEachFileBelow(packageDir, [&taken](const std::string& path) {
@@ -123,7 +123,7 @@ void MainWindow::ForEachFileBelow(const std::string& dir,
                                   const std::function<void(const std::string&)>& visit) {
     std::vector<platform::DirEntry> entries;
     try {
-        entries = s_.fileSystem.ListDirectory(dir);
+        entries = s_.fileSystem.ListDirectory(dir, true);
     } catch (const platform::FileError&) {
         return;
     }
@@ -141,7 +141,8 @@ void MainWindow::RemoveAllFromStaging() {
     if (!AskYes(s_.prompter, kEraseStagingQuestion)) {
         return;
     }
-    if (!s_.packages.Removal().EmptyDirTree(s_.packages.GetLocations().gStagingDir)) {
+    if (!s_.packages.Removal().EmptyDirTree(s_.packages.GetLocations().gStagingDir,
+                                            store::HiddenEntries::kRemoved)) {
         failureMet_ = true;
     }
     form_.txtPackageName.SetText("");

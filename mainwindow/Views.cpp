@@ -106,7 +106,8 @@ void MainWindow::ResolveSeveralAircraftCfg() {
     }
     if (s_.prompter.MsgBox(kClearStagingOfSeveralQuestion, ui::MsgButtons::YesNo,
                            ui::MsgIcon::None) == ui::MsgAnswer::Yes) {
-        s_.packages.Removal().EmptyDirTree(s_.packages.GetLocations().gStagingDir);
+        s_.packages.Removal().EmptyDirTree(s_.packages.GetLocations().gStagingDir,
+                                           store::HiddenEntries::kRemoved);
         s_.packages.ReadResults().gAircraftTitle.clear();
         form_.txtPackageName.SetText("");
         return;

@@ -43,6 +43,7 @@ struct DirectoryWalks::Walk {
     bool collectDirectories = false;
     bool topLevelOnly = false;
     bool enterLinks = true;
+    bool hiddenToo = false;
 
     // Set when the walk only lists the files it meets.
     std::vector<ListedFile>* listing = nullptr;
@@ -74,11 +75,12 @@ void DirectoryWalks::ListSubdirectories(const std::string& dir, bool topLevelOnl
     Enter(dir, dir, walk);
 }
 
-void DirectoryWalks::ListTreeForRemoval(const std::string& dir) {
+void DirectoryWalks::ListTreeForRemoval(const std::string& dir, bool hiddenToo) {
     Walk walk;
     walk.collectFiles = true;
     walk.collectDirectories = true;
     walk.enterLinks = false;
+    walk.hiddenToo = hiddenToo;
     Enter(dir, dir, walk);
 }
 
@@ -130,7 +132,7 @@ void DirectoryWalks::Enter(const std::string& dir, const std::string& spelledDir
         if (!walk.entered.insert(fileSystem_.DirectoryIdentity(spelledDir)).second) {
             return;
         }
-        entries = fileSystem_.ListDirectory(spelledDir);
+        entries = fileSystem_.ListDirectory(spelledDir, walk.hiddenToo);
     } catch (const platform::FileError&) {
         return;
     }

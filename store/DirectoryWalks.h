@@ -62,7 +62,8 @@ public:
     // Fills DirectoryList and FoundFileList exactly as ListSubdirectories(dir, false) and
     // FindPackageFiles(dir, "", kAllFiles, false, false) would, in one walk that lists a
     // directory link as an entry and never enters it: what a removal may touch.
-    void ListTreeForRemoval(const std::string& dir);
+    // Hidden and system entries are listed too when hiddenToo is set.
+    void ListTreeForRemoval(const std::string& dir, bool hiddenToo);
 
     // Every file below dir in the order FindPackageFiles meets them, without examining any.
     std::vector<ListedFile> ListPackageFiles(const std::string& dir);

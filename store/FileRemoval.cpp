@@ -52,7 +52,7 @@ FileRemoval::FileRemoval(platform::FileSystem& fileSystem, ui::Prompter& prompte
     : fileSystem_(fileSystem), prompter_(prompter), mainWindow_(mainWindow), state_(state),
       walks_(walks) {}
 
-bool FileRemoval::EmptyDirTree(const std::string& dir) {
+bool FileRemoval::EmptyDirTree(const std::string& dir, HiddenEntries hidden) {
     if (!MayBeEmptied(dir)) {
         prompter_.MsgBox(kCriticalLocationsMessage, ui::MsgButtons::OK, ui::MsgIcon::Critical);
         mainWindow_.EndProgram();
@@ -60,7 +60,7 @@ bool FileRemoval::EmptyDirTree(const std::string& dir) {
     }
     state_.directoryList.Reset(state_.gDirMax);
     state_.foundFileList.Reset(state_.gMaxFiles);
-    walks_.ListTreeForRemoval(dir);
+    walks_.ListTreeForRemoval(dir, hidden == HiddenEntries::kRemoved);
 
     bool removed = true;
     for (const std::string& file : state_.foundFileList.gFoundFiles.Filled()) {

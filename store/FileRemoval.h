@@ -20,6 +20,10 @@ inline constexpr const char* kRemoveDirectoryProblemMessage =
 // "There was a problem removing file <path> - It may be set to READ-ONLY mode ..."
 std::string RemoveFileProblemMessage(const std::string& path);
 
+// Whether emptying a tree removes hidden and system entries too: in Staging, the program's
+// own working area, where archives made on macOS leave __MACOSX folders and dot files.
+enum class HiddenEntries { kLeft, kRemoved };
+
 // Deleting files and emptying directory trees. Nothing is ever deleted through a link: a
 // link inside a tree is removed as a link, and what it points to stays.
 class FileRemoval {
@@ -32,7 +36,7 @@ public:
     // plain name; any other path is a fatal inconsistency that ends the program.
     // Fills DirectoryList and FoundFileList with what it meant to remove. False when a file
     // or directory could not be removed (each was reported).
-    bool EmptyDirTree(const std::string& dir);
+    bool EmptyDirTree(const std::string& dir, HiddenEntries hidden = HiddenEntries::kLeft);
 
     // Clears the file's attributes, then deletes it. A file that does not exist is no
     // error; any other failure is reported, the file stays and the answer is false.

@@ -187,6 +187,28 @@ TEST_F(StagingDispatcherTest, AcceptNamesWhatStaysBehindThenClearsOnTwoYes) {
     EXPECT_EQ(Main().txtPackageName.Text(), "");
 }
 
+// Archives made on macOS bring __MACOSX folders and dot files, hidden by their names.
+TEST_F(StagingDispatcherTest, HiddenLeftoversAreNamedAndClearedWithStaging) {
+    drive.WriteFile("c:\\stage\\.DS_Store", "finder");
+    drive.WriteFile("c:\\stage\\__MACOSX\\._aircraft.cfg", "resource fork");
+    drive.WriteFile("c:\\stage\\sound\\._sound.cfg", "resource fork");
+    Main().txtPackageName.SetText("Cub");
+    ExpectMissing("model.cfg", MsgAnswer::OK);
+    ExpectMissing("panel.cfg", MsgAnswer::OK);
+    script.ExpectMessage("These files of the Staging directory are not part of the new package:"
+                         "\r\nc:\\stage\\.DS_Store\r\nc:\\stage\\extra\\mypanel.cfg"
+                         "\r\nc:\\stage\\sound\\._sound.cfg\r\nc:\\stage\\__MACOSX\\._aircraft.cfg",
+                         MsgButtons::OK, MsgIcon::Information);
+    ExpectQuestion(mainwindow::kClearStagingAfterAcceptQuestion, MsgAnswer::Yes);
+    ExpectQuestion(mainwindow::kEraseStagingQuestion, MsgAnswer::Yes);
+    script.ExpectMessage("Done.", MsgButtons::OK, MsgIcon::None);
+
+    Run(0);
+
+    script.VerifyDone();
+    EXPECT_TRUE(std::filesystem::is_empty(drive.HostPath("c:\\stage")));
+}
+
 TEST_F(StagingDispatcherTest, AcceptThenNoToErasingKeepsStaging) {
     drive.WriteFile("c:\\stage\\model.cfg", "[x]\r\n");
     drive.WriteFile("c:\\stage\\panel\\panel.cfg", "[x]\r\n");
