@@ -78,6 +78,23 @@ protected:
     archives::ZipProcessing processing{prompter, bindings.Unzip(), packages, gLastZipDir};
 };
 
+TEST_F(ZipProcessingTest, WindowPaintsWhileAnArchiveIsUnpackedAndTakesNoInput) {
+    std::vector<FixtureMember> members;
+    for (int i = 0; i < 40; ++i) {
+        members.push_back({"texture/t" + std::to_string(i) + ".bmp", BitmapLike(2000, i)});
+    }
+    Zip("c:\\down\\Textures.zip", members);
+    // Each look at the clock finds 30 ms more: unpacking takes seconds.
+    pump.step = std::chrono::milliseconds(30);
+    Choose("c:\\down\\Textures.zip");
+
+    EXPECT_TRUE(Process());
+
+    EXPECT_GE(pump.pumped, 20);
+    EXPECT_EQ(pump.pumpedWhileIdle, 0);
+    EXPECT_EQ(StagingFiles().size(), 40u);
+}
+
 TEST_F(ZipProcessingTest, CancelledDialogChangesNothing) {
     MakePlane();
     Choose(std::nullopt);
