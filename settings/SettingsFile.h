@@ -42,6 +42,7 @@ private:
     void ReadProfileLine(const std::string& line, std::size_t equals);
     void ReadSettingLine(const std::string& key, const std::string& value);
     std::string SettingsText();
+    std::string DirectoryValue(int row, ProfileColumn column) const;
 
     platform::FileSystem& fileSystem_;
     ui::Prompter& prompter_;

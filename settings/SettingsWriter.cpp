@@ -4,6 +4,7 @@
 #include "settings/SettingsMessages.h"
 #include "settings/SettingsNumbers.h"
 #include "settings/TrimBlanks.h"
+#include "store/PathHelpers.h"
 
 namespace settings {
 
@@ -23,6 +24,11 @@ void AppendProfileLine(std::string& text, const char* keyWord, int row, const st
 
 } // namespace
 
+// A directory as the next start reads it back: with its trailing backslash.
+std::string SettingsFile::DirectoryValue(int row, ProfileColumn column) const {
+    return store::AddTrailingBackslash(TrimBlanks(state_.Cell(row, column)));
+}
+
 void SettingsFile::SaveSettings() {
     if (locations_.gStowholdDir.empty() || locations_.gStagingDir.empty() ||
         locations_.gMSFSDir.empty()) {
@@ -39,14 +45,21 @@ void SettingsFile::SaveSettings() {
 
 std::string SettingsFile::SettingsText() {
     std::string text;
+    // Only what the next start keeps: a row whose name is blanks only would be free then and
+    // is not written; the row in use is named as the next start would name it, and keeps
+    // its directories.
     for (int row = 0; row < kProfileCount; ++row) {
-        if (state_.Cell(row, kProfileName).empty()) {
+        std::string name = TrimBlanks(state_.Cell(row, kProfileName));
+        if (name.empty() && row == state_.gCurrentProfile) {
+            name = kDefaultProfileName;
+        }
+        if (name.empty()) {
             continue;
         }
-        AppendProfileLine(text, kKeyProfileName, row, state_.Cell(row, kProfileName));
-        AppendProfileLine(text, kKeyStagingDir, row, state_.Cell(row, kProfileStagingDir));
-        AppendProfileLine(text, kKeyStowholdDir, row, state_.Cell(row, kProfileStowholdDir));
-        AppendProfileLine(text, kKeyMSFSDir, row, state_.Cell(row, kProfileMSFSDir));
+        AppendProfileLine(text, kKeyProfileName, row, name);
+        AppendProfileLine(text, kKeyStagingDir, row, DirectoryValue(row, kProfileStagingDir));
+        AppendProfileLine(text, kKeyStowholdDir, row, DirectoryValue(row, kProfileStowholdDir));
+        AppendProfileLine(text, kKeyMSFSDir, row, DirectoryValue(row, kProfileMSFSDir));
         AppendProfileLine(text, kKeyFirstPackage, row, state_.Cell(row, kProfileFirstPackage));
     }
     if (state_.gAskForLocations) {

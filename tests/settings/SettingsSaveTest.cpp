@@ -42,11 +42,6 @@ TEST_F(SettingsSaveTest, WritesEveryKeyInOrderWithCrLf) {
                          "ALTSTOWHOLDDIR3=d:\\stowhold\\\r\n"
                          "ALTMSFSDIR3=d:\\fs2002\\\r\n"
                          "ALTFIRSTPACKAGE3=Beech 18\r\n"
-                         "ALTLOCATION5=\r\n"
-                         "ALTSTAGINGDIR5=e:\\left\\over\\\r\n"
-                         "ALTSTOWHOLDDIR5=\r\n"
-                         "ALTMSFSDIR5=\r\n"
-                         "ALTFIRSTPACKAGE5=\r\n"
                          "LOCATIONASK=YES\r\n"
                          "LOCATIONLAST=3\r\n"
                          "LOCATIONLASTZIP=d:\\downloads\\\r\n"
@@ -60,6 +55,29 @@ TEST_F(SettingsSaveTest, WritesEveryKeyInOrderWithCrLf) {
                          "LWIDTH=6000\r\n"
                          "DIRMAX=800\r\n");
     EXPECT_EQ(State().gListHeight, 4000);
+}
+
+// What the next start would drop or change is not written: saving, starting again and saving
+// once more gives the same file.
+TEST_F(SettingsSaveTest, SavingTwiceGivesTheSameFile) {
+    NameProfile(0, "Desktop", "c:\\staging\\", "c:\\stowhold\\", "c:\\fs2002\\");
+    NameProfile(2, " Laptop ", "d:\\staging", " d:\\stowhold ", "");
+    NameProfile(5, "   ", "e:\\left\\over\\");
+    State().gCurrentProfile = 2;
+
+    settingsSubsystem.SaveSettings();
+    const std::string first = ReadIni();
+    ASSERT_TRUE(settingsSubsystem.ReadSettings());
+    settingsSubsystem.NormalizeProfiles();
+    settingsSubsystem.SaveSettings();
+
+    EXPECT_EQ(ReadIni(), first);
+    EXPECT_EQ(first.substr(0, first.find("LOCATIONLAST")),
+              "ALTLOCATION0=Desktop\r\nALTSTAGINGDIR0=c:\\staging\\\r\n"
+              "ALTSTOWHOLDDIR0=c:\\stowhold\\\r\nALTMSFSDIR0=c:\\fs2002\\\r\n"
+              "ALTFIRSTPACKAGE0=\r\n"
+              "ALTLOCATION2=Laptop\r\nALTSTAGINGDIR2=d:\\staging\\\r\n"
+              "ALTSTOWHOLDDIR2=d:\\stowhold\\\r\nALTMSFSDIR2=\r\nALTFIRSTPACKAGE2=\r\n");
 }
 
 TEST_F(SettingsSaveTest, WhatIsReadIsWrittenBackWithTheListClamps) {
