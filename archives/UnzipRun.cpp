@@ -124,6 +124,13 @@ bool UnzipRun::AuthenticatedOnly(zip_uint64_t index) const {
 }
 
 MemberHandle UnzipRun::OpenMember(zip_uint64_t index, const zip_stat_t& stat, int& code) {
+    // Refused here: the library's own refusal of some of them loses memory.
+    if (((stat.valid & ZIP_STAT_COMP_METHOD) != 0 &&
+         zip_compression_method_supported(stat.comp_method, 0) == 0) ||
+        (IsEncrypted(stat) && zip_encryption_method_supported(stat.encryption_method, 0) == 0)) {
+        code = kUnzipUnsupported;
+        return nullptr;
+    }
     if (!IsEncrypted(stat)) {
         MemberHandle file(zip_fopen_index(archive_.get(), index, 0));
         if (!file) {

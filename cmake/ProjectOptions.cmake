@@ -1,6 +1,8 @@
 # One place for the language standard, warnings and sanitizers of every target.
 option(STOWHOLD_WERROR "Treat warnings as errors" OFF)
 option(STOWHOLD_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+# libFuzzer targets of tests/fuzz; needs clang (see the fuzz preset).
+option(STOWHOLD_FUZZ "Build the libFuzzer targets, every target instrumented for them" OFF)
 
 function(stowhold_target_options target)
     target_compile_features(${target} PUBLIC cxx_std_20)
@@ -13,6 +15,11 @@ function(stowhold_target_options target)
     if(STOWHOLD_SANITIZE)
         target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer
                                                 -fno-sanitize-recover=undefined)
+        target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+    endif()
+    if(STOWHOLD_FUZZ)
+        target_compile_options(${target} PUBLIC -fsanitize=fuzzer-no-link,address,undefined
+                                                -fno-omit-frame-pointer)
         target_link_options(${target} PUBLIC -fsanitize=address,undefined)
     endif()
 endfunction()

@@ -9,6 +9,8 @@ packages=(
     libzip-dev zlib1g-dev libjpeg62-turbo-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2 xvfb xauth openbox xdg-utils zip unzip attr
+    # The fuzz preset only: clang with libFuzzer and the sanitizers' runtime.
+    clang-14 libclang-rt-14-dev
 )
 
 missing=()
