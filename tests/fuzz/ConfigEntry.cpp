@@ -1,5 +1,6 @@
 #include "aircraftcfg/AliasLines.h"
 #include "aircraftcfg/FltsimConfigTable.h"
+#include "aircraftcfg/InformationLines.h"
 #include "store/PackageConfigReaders.h"
 #include "store/ReaderState.h"
 #include "store/StoreState.h"
@@ -51,6 +52,22 @@ int ConfigEntry(const std::uint8_t* data, std::size_t size) {
         }
     }
     static_cast<void>(aircraftcfg::JoinCfgLines(aircraftcfg::WithDefaultFolderKeys(lines)));
+
+    // The information editor: Apply with every box as Load filled it reads back the same.
+    const std::vector<std::string> prepared =
+        aircraftcfg::PreparedCfgLines(fs.ReadLines("c:\\pkg\\aircraft.cfg"));
+    const aircraftcfg::InformationValues loaded = aircraftcfg::ReadInformationValues(prepared);
+    std::array<std::string, aircraftcfg::kInformationKeyCount> block;
+    for (std::size_t key = 0; key < block.size(); ++key) {
+        block[key] = loaded.values[key].value_or("");
+    }
+    const aircraftcfg::InformationValues applied =
+        aircraftcfg::ReadInformationValues(aircraftcfg::RewriteInformationLines(prepared, block));
+    for (std::size_t key = 0; key < block.size(); ++key) {
+        if (!block[key].empty() && applied.values[key] != loaded.values[key]) {
+            std::abort();
+        }
+    }
 
     DecliningPrompter prompter;
     aircraftcfg::RewriteAliasLines(fs, prompter, "other_plane", "c:\\pkg\\panel.cfg");

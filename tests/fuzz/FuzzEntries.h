@@ -14,8 +14,8 @@ namespace fuzzing {
 int UnzipEntry(const std::uint8_t* data, std::size_t size);
 
 // The input as panel.cfg, sound.cfg and aircraft.cfg: read by the package readers, turned
-// into the configuration table, reduced to each configuration, given bare folder keys, and
-// rewritten with a new alias.
+// into the configuration table, reduced to each configuration, given bare folder keys,
+// rewritten with a new alias, and loaded and applied unchanged by the information editor.
 int ConfigEntry(const std::uint8_t* data, std::size_t size);
 
 // The input as sx.ini: read, saved, and the save read back and saved again; the two saves
