@@ -77,7 +77,29 @@ public:
         FaultyFileSystem::ReplaceFile(path, bytes);
         written.insert(bytes);
     }
+    bool ReplaceFileFrom(const std::string& path, platform::ByteSource& source) override {
+        RecordingSource recording(source);
+        const bool whole = FaultyFileSystem::ReplaceFileFrom(path, recording);
+        if (whole) {
+            written.insert(recording.bytes);
+        }
+        return whole;
+    }
     std::set<std::string> written;
+
+private:
+    struct RecordingSource : platform::ByteSource {
+        explicit RecordingSource(platform::ByteSource& source) : inner(source) {}
+        std::int64_t Read(char* data, std::size_t size) override {
+            const std::int64_t count = inner.Read(data, size);
+            if (count > 0) {
+                bytes.append(data, static_cast<std::size_t>(count));
+            }
+            return count;
+        }
+        platform::ByteSource& inner;
+        std::string bytes;
+    };
 };
 
 // One program on its own drive, started, over a file system that can fail.

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace fuzzing {
@@ -56,8 +58,8 @@ int UnzipEntry(const std::uint8_t* data, std::size_t size) {
     unzip.RunUnzip(kArchive, "c:\\stage\\out\\", archives::kIntoStaging);
     unzip.RunUnzip(kArchive, "c:\\stage\\out\\", archives::kIntoStaging);
     if (unzip.ProbeOnlyMember(kPackageFile, "panel.bmp") == 0) {
-        bool writeFailed = false;
-        unzip.RestoreOnlyMember(kPackageFile, "panel.bmp", kPackageFile, writeFailed);
+        std::optional<std::string> writeFailure;
+        unzip.RestoreOnlyMember(kPackageFile, "panel.bmp", kPackageFile, writeFailure);
     }
     CheckDrive(drive, input);
     return 0;
