@@ -7,6 +7,7 @@
 #include "store/PathHelpers.h"
 #include "store/ReaderState.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -65,7 +66,7 @@ std::vector<std::string> AircraftConfigReduction::CfgLines(const std::string& cf
     return lines;
 }
 
-void AircraftConfigReduction::SelectAircraftConfig(const std::string& cfgPathHeld) {
+bool AircraftConfigReduction::SelectAircraftConfig(const std::string& cfgPathHeld) {
     // The caller's path lives in a list that the folder emptying refills.
     const std::string cfgPath = cfgPathHeld;
     std::vector<std::string> lines;
@@ -74,25 +75,37 @@ void AircraftConfigReduction::SelectAircraftConfig(const std::string& cfgPathHel
     } catch (const platform::FileError& error) {
         s_.prompter.MsgBox(ReductionProblemMessage(cfgPath, error.Description()),
                            ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
-        return;
+        return false;
     }
     const std::vector<FltsimConfig> table = BuildFltsimConfigTable(lines);
     const std::int32_t chosen = ChooseRow(table);
     if (chosen < 1 || chosen > static_cast<std::int32_t>(table.size())) {
-        return;
+        return false;
     }
     gChosenConfig = chosen;
     const FltsimConfig& config = table[static_cast<std::size_t>(chosen - 1)];
     ListStagingDirectories();
+    bool rewritten = false;
     try {
-        s_.fileSystem.ReplaceFile(cfgPath, JoinCfgLines(ReduceToConfig(lines, config.section)));
+        rewritten =
+            ReplaceWhenChanged(cfgPath, JoinCfgLines(ReduceToConfig(lines, config.section)));
     } catch (const platform::FileError& error) {
         s_.prompter.MsgBox(ReductionProblemMessage(cfgPath, error.Description()),
                            ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
-        return;
+        return false;
     }
     s_.packages.ReadResults().gAircraftTitle = config.title;
-    EmptyOtherConfigFolders(table);
+    const bool emptied = EmptyOtherConfigFolders(table);
+    return rewritten || emptied;
+}
+
+bool AircraftConfigReduction::ReplaceWhenChanged(const std::string& cfgPath,
+                                                 const std::string& bytes) {
+    if (s_.fileSystem.ReadFile(cfgPath) == bytes) {
+        return false;
+    }
+    s_.fileSystem.ReplaceFile(cfgPath, bytes);
+    return true;
 }
 
 std::int32_t AircraftConfigReduction::ChooseRow(const std::vector<FltsimConfig>& table) {
@@ -120,18 +133,49 @@ void AircraftConfigReduction::ListStagingDirectories() {
     gStagingDirList = state.directoryList.gDirList;
 }
 
-std::string AircraftConfigReduction::FindStagingDirBySuffix(const std::string& suffix) const {
+std::string
+AircraftConfigReduction::FindStagingDirBySuffix(const std::string& suffix,
+                                                const std::vector<std::string>& passedOver) const {
     const std::string lowerSuffix = platform::LowerCase(suffix);
+    const auto holdsPassedOver = [&passedOver](const std::string& dir) {
+        const std::string folded = platform::FoldCase(dir);
+        return std::any_of(passedOver.begin(), passedOver.end(), [&](const std::string& other) {
+            const std::string otherFolded = platform::FoldCase(other);
+            return otherFolded == folded || otherFolded.starts_with(folded + "\\");
+        });
+    };
     for (const std::string& dir : gStagingDirList.Filled()) {
-        if (platform::LowerCase(store::GetLastPathPart(dir, false)).ends_with(lowerSuffix)) {
+        if (platform::LowerCase(store::GetLastPathPart(dir, false)).ends_with(lowerSuffix) &&
+            !holdsPassedOver(dir)) {
             return dir;
         }
     }
     return {};
 }
 
-void AircraftConfigReduction::EmptyOtherConfigFolders(const std::vector<FltsimConfig>& table) {
+std::string AircraftConfigReduction::FolderOfKey(const std::string& key, const std::string& value,
+                                                 const std::vector<std::string>& passedOver) const {
+    if (value.empty()) {
+        return FindStagingDirBySuffix(key, passedOver);
+    }
+    if (value.front() == '\\') {
+        return {};
+    }
+    return FindStagingDirBySuffix(key + "." + value, passedOver);
+}
+
+bool AircraftConfigReduction::EmptyOtherConfigFolders(const std::vector<FltsimConfig>& table) {
     const FltsimConfig& chosen = table[static_cast<std::size_t>(gChosenConfig - 1)];
+    // The folders the chosen configuration uses are never emptied.
+    std::vector<std::string> chosenFolders;
+    for (const auto& [key, value] :
+         {std::pair{"model", &chosen.model}, std::pair{"panel", &chosen.panel},
+          std::pair{"sound", &chosen.sound}, std::pair{"texture", &chosen.texture}}) {
+        if (std::string folder = FolderOfKey(key, *value, {}); !folder.empty()) {
+            chosenFolders.push_back(std::move(folder));
+        }
+    }
+    bool emptied = false;
     for (std::size_t row = 0; row < table.size(); ++row) {
         if (static_cast<std::int32_t>(row + 1) == gChosenConfig) {
             continue;
@@ -142,49 +186,45 @@ void AircraftConfigReduction::EmptyOtherConfigFolders(const std::vector<FltsimCo
                                                       {"sound", other.sound, chosen.sound},
                                                       {"texture", other.texture, chosen.texture}}};
         for (const FolderKeyValues& key : keys) {
-            EmptyFolderOfKey(key.key, key.value, key.chosenValue);
+            emptied =
+                EmptyFolderOfKey(key.key, key.value, key.chosenValue, chosenFolders) || emptied;
         }
     }
+    return emptied;
 }
 
 // An empty value is the default folder, which goes only when the chosen configuration has a
 // folder of its own; of a default panel folder only panel.cfg goes. A value beginning with
 // "\" lies outside the package and is never touched.
-void AircraftConfigReduction::EmptyFolderOfKey(const std::string& key, const std::string& value,
-                                               const std::string& chosenValue) {
+bool AircraftConfigReduction::EmptyFolderOfKey(const std::string& key, const std::string& value,
+                                               const std::string& chosenValue,
+                                               const std::vector<std::string>& chosenFolders) {
+    if (value.empty() ? chosenValue.empty()
+                      : platform::FoldCase(value) == platform::FoldCase(chosenValue)) {
+        return false;
+    }
+    const std::string folder = FolderOfKey(key, value, chosenFolders);
+    if (folder.empty()) {
+        return false;
+    }
     store::FileRemoval& removal = s_.packages.Removal();
-    if (value.empty()) {
-        if (chosenValue.empty()) {
-            return;
-        }
-        const std::string folder = FindStagingDirBySuffix(key);
-        if (folder.empty()) {
-            return;
-        }
-        if (key == "panel") {
-            removal.DeleteFileForced(folder + "\\panel.cfg");
-        } else {
-            removal.EmptyDirTree(folder + "\\");
-        }
-        return;
-    }
-    if (value.front() == '\\' || platform::FoldCase(value) == platform::FoldCase(chosenValue)) {
-        return;
-    }
-    const std::string folder = FindStagingDirBySuffix(key + "." + value);
-    if (!folder.empty()) {
+    if (value.empty() && key == "panel") {
+        removal.DeleteFileForced(folder + "\\panel.cfg");
+    } else {
         removal.EmptyDirTree(folder + "\\");
     }
+    return true;
 }
 
-void AircraftConfigReduction::WriteAircraftCfgDefaults(const std::string& cfgPathHeld) {
+bool AircraftConfigReduction::WriteAircraftCfgDefaults(const std::string& cfgPathHeld) {
     const std::string cfgPath = cfgPathHeld;
     try {
-        s_.fileSystem.ReplaceFile(cfgPath, JoinCfgLines(WithDefaultFolderKeys(CfgLines(cfgPath))));
+        return ReplaceWhenChanged(cfgPath, JoinCfgLines(WithDefaultFolderKeys(CfgLines(cfgPath))));
     } catch (const platform::FileError& error) {
         s_.prompter.MsgBox(DefaultsProblemMessage(cfgPath, error.Description()), ui::MsgButtons::OK,
                            ui::MsgIcon::Exclamation);
     }
+    return false;
 }
 
 } // namespace aircraftcfg

@@ -38,16 +38,20 @@ public:
     explicit AircraftConfigReduction(Services services);
 
     // Lets the user pick one configuration (the picker is shown only for more than one),
-    // rewrites the file to it and then empties the other configurations' folders. Closing
-    // the picker without a choice, a file without a titled configuration, or a rewrite that
-    // fails (reported) leave the file, Staging and the title as they were.
-    void SelectAircraftConfig(const std::string& cfgPath) override;
-    // Rewrites the file with its folder keys bare; a failure is reported.
-    void WriteAircraftCfgDefaults(const std::string& cfgPath) override;
+    // rewrites the file to it and then empties the other configurations' folders, never one
+    // that the chosen configuration uses. Closing the picker without a choice, a file without
+    // a titled configuration, or a rewrite that fails (reported) leave the file, Staging and
+    // the title as they were.
+    bool SelectAircraftConfig(const std::string& cfgPath) override;
+    // Rewrites the file with its folder keys bare, unless it holds those bytes already; a
+    // failure is reported.
+    bool WriteAircraftCfgDefaults(const std::string& cfgPath) override;
 
     // The first Staging sub-directory of the last reduction whose name ends with suffix,
-    // ignoring case; a full path without trailing "\", or empty.
-    std::string FindStagingDirBySuffix(const std::string& suffix) const;
+    // ignoring case, passing over the folders given and those that hold one of them; a full
+    // path without trailing "\", or empty.
+    std::string FindStagingDirBySuffix(const std::string& suffix,
+                                       const std::vector<std::string>& passedOver = {}) const;
 
     frmMultipleCfg& Picker() { return picker_; }
     // The 1-based row chosen in the last reduction.
@@ -60,10 +64,18 @@ private:
     // file read in the same way, so that no line is lost by a rewrite.
     std::vector<std::string> CfgLines(const std::string& cfgPath);
     std::int32_t ChooseRow(const std::vector<FltsimConfig>& table);
+    // Replaces the file unless it holds the bytes already; true when it was replaced.
+    bool ReplaceWhenChanged(const std::string& cfgPath, const std::string& bytes);
     void ListStagingDirectories();
-    void EmptyOtherConfigFolders(const std::vector<FltsimConfig>& table);
-    void EmptyFolderOfKey(const std::string& key, const std::string& value,
-                          const std::string& chosenValue);
+    // The folder a key's value names: the default folder for an empty value, none for a
+    // value beginning with "\".
+    std::string FolderOfKey(const std::string& key, const std::string& value,
+                            const std::vector<std::string>& passedOver) const;
+    // True when a folder was emptied.
+    bool EmptyOtherConfigFolders(const std::vector<FltsimConfig>& table);
+    bool EmptyFolderOfKey(const std::string& key, const std::string& value,
+                          const std::string& chosenValue,
+                          const std::vector<std::string>& chosenFolders);
 
     Services s_;
     frmMultipleCfg picker_;

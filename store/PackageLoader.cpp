@@ -19,7 +19,16 @@ std::int32_t BytesToMeg(std::int64_t bytes) {
         std::min<std::int64_t>(meg, std::numeric_limits<std::int32_t>::max()));
 }
 
-void PackageLoader::LoadPackage(const std::string& packageDir, bool skipExeWarning) {
+void PackageLoader::LoadPackage(const std::string& packageDirHeld, bool skipExeWarning) {
+    const std::string packageDir = packageDirHeld;
+    // The searches before the reduction found what it may have deleted since.
+    if (!LoadOnce(packageDir, skipExeWarning, true)) {
+        LoadOnce(packageDir, skipExeWarning, false);
+    }
+}
+
+bool PackageLoader::LoadOnce(const std::string& packageDir, bool skipExeWarning,
+                             bool mayStartAgain) {
     StoreState& store = p_.storeState;
     ReaderState& readers = p_.readerState;
     PackageState& package = p_.packageState;
@@ -50,7 +59,9 @@ void PackageLoader::LoadPackage(const std::string& packageDir, bool skipExeWarni
         Find("", mode);
     }
     collector.AddComponentsOfKind(kAircraft);
-    HandOverAircraftCfg();
+    if (HandOverAircraftCfg() && mayStartAgain) {
+        return false;
+    }
 
     NewGroup();
     Find("model.cfg", kByName);
@@ -109,6 +120,7 @@ void PackageLoader::LoadPackage(const std::string& packageDir, bool skipExeWarni
     ShowAircraftName();
     UpdateMainCaption();
     ShowPackageSize();
+    return true;
 }
 
 void PackageLoader::NewGroup() {
@@ -125,23 +137,21 @@ void PackageLoader::FindEach(std::initializer_list<const char*> extensions) {
     }
 }
 
-void PackageLoader::HandOverAircraftCfg() {
+bool PackageLoader::HandOverAircraftCfg() {
     const std::string& title = p_.readerState.gAircraftTitle;
     if (!p_.mainWindow.StagingViewShown() || title.empty()) {
-        return;
+        return false;
     }
     for (const std::string& path : p_.storeState.foundFileList.gFoundFiles.Filled()) {
         if (platform::LowerCase(GetLastPathPart(path, false)) != "aircraft.cfg") {
             continue;
         }
-        if (title == kMultiTitle) {
-            p_.reduction.SelectAircraftConfig(path);
-        } else {
-            p_.reduction.WriteAircraftCfgDefaults(path);
-        }
+        const bool changed = title == kMultiTitle ? p_.reduction.SelectAircraftConfig(path)
+                                                  : p_.reduction.WriteAircraftCfgDefaults(path);
         p_.search.TreeChanged();
-        return;
+        return changed;
     }
+    return false;
 }
 
 void PackageLoader::ShowFirstPicture() {

@@ -62,17 +62,21 @@ public:
     };
     explicit PackageLoader(Parts parts) : p_(parts) {}
 
-    // packageDir ends in "\"; the view in force decides what the load may change.
+    // packageDir ends in "\"; the view in force decides what the load may change. A Staging
+    // load whose configuration reduction changed Staging starts again, once.
     void LoadPackage(const std::string& packageDir, bool skipExeWarning);
     void ResetPackageDisplay();
     void UpdateMainCaption();
     void ShowPackageSize();
 
 private:
+    // False when it stopped after a reduction that changed Staging (only when mayStartAgain).
+    bool LoadOnce(const std::string& packageDir, bool skipExeWarning, bool mayStartAgain);
     void NewGroup();
     void Find(const std::string& pattern, SearchMode mode, bool bmpPanelFlag = false);
     void FindEach(std::initializer_list<const char*> extensions);
-    void HandOverAircraftCfg();
+    // True when the reduction changed Staging.
+    bool HandOverAircraftCfg();
     void ShowFirstPicture();
     void ShowPictureButtons();
     void FillComponentLists();

@@ -38,6 +38,12 @@ protected:
     }
 
     bool Exists(const char* path) { return drive.HostExists(path); }
+
+    // The loaded package's files of one kind.
+    std::vector<std::string> Column(int kind) {
+        const auto filled = session.Packages().Package().gComponentFiles[kind].Filled();
+        return {filled.begin(), filled.end()};
+    }
 };
 
 TEST_F(ConfigReductionTest, TheChosenConfigurationBecomesFltsim0AndTheOthersFoldersAreEmptied) {
@@ -95,6 +101,101 @@ TEST_F(ConfigReductionTest, KeysWrittenWithTabsAreReadAsTheSimulatorReadsThem) {
     EXPECT_EQ(drive.ReadFile("c:\\stage\\texture.a\\texture.cfg"), "[fltsim]\r\nfallback.1=a\r\n");
     EXPECT_TRUE(Exists("c:\\stage\\texture.b"));
     EXPECT_FALSE(Exists("c:\\stage\\texture.b\\texture.cfg"));
+}
+
+struct OwnFolderCase {
+    const char* name;
+    const char* cfg; // [fltsim.0] is chosen
+    std::vector<const char*> kept;
+    std::vector<const char*> emptied;
+
+    friend void PrintTo(const OwnFolderCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ChosenFoldersTest : public ConfigReductionTest,
+                          public ::testing::WithParamInterface<OwnFolderCase> {};
+
+// The default folder is looked up by the end of its name, which the chosen configuration's
+// own folder can share: that folder is passed over and the next match is taken.
+TEST_P(ChosenFoldersTest, AFolderTheChosenConfigurationUsesIsNeverEmptied) {
+    const OwnFolderCase& c = GetParam();
+    drive.WriteFile(kCfg, c.cfg);
+    for (const auto& paths : {c.kept, c.emptied}) {
+        for (const char* path : paths) {
+            drive.WriteFile(path, "x");
+        }
+    }
+    ExpectPick({"Chosen  (fltsim.0)", "Other  (fltsim.1)"}, 0);
+
+    GoToStaging();
+
+    for (const char* path : c.kept) {
+        EXPECT_TRUE(Exists(path)) << path;
+    }
+    for (const char* path : c.emptied) {
+        EXPECT_FALSE(Exists(path)) << path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lookups, ChosenFoldersTest,
+    ::testing::Values(OwnFolderCase{"NoDefaultFolder",
+                                    "[fltsim.0]\r\ntitle=Chosen\r\ntexture=hitexture\r\n"
+                                    "[fltsim.1]\r\ntitle=Other\r\ntexture=\r\n",
+                                    {"c:\\stage\\texture.hitexture\\hi.bmp"},
+                                    {}},
+                      OwnFolderCase{"TheDefaultFolderIsListedLater",
+                                    "[fltsim.0]\r\ntitle=Chosen\r\nmodel=mymodel\r\n"
+                                    "[fltsim.1]\r\ntitle=Other\r\nmodel=\r\n",
+                                    {"c:\\stage\\model.mymodel\\mine.mdl"},
+                                    {"c:\\stage\\plane\\model\\other.mdl"}},
+                      OwnFolderCase{
+                          "TheChosenFolderLiesInsideTheDefaultOne",
+                          "[fltsim.0]\r\ntitle=Chosen\r\nsound=mine\r\n"
+                          "[fltsim.1]\r\ntitle=Other\r\nsound=\r\n",
+                          {"c:\\stage\\sound\\sound.mine\\mine.wav", "c:\\stage\\sound\\other.wav"},
+                          {}},
+                      OwnFolderCase{"AnotherKeysValueNamesTheChosenFolder",
+                                    "[fltsim.0]\r\ntitle=Chosen\r\ntexture=panel.x\r\n"
+                                    "[fltsim.1]\r\ntitle=Other\r\npanel=x\r\n",
+                                    {"c:\\stage\\texture.panel.x\\t.bmp"},
+                                    {}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// The load that handed the file over had already found the files of the emptied folders;
+// it starts again, so they are not listed.
+TEST_F(ConfigReductionTest, TheLoadAfterAReductionListsNoFileOfAnEmptiedFolder) {
+    drive.WriteFile(kCfg, "[fltsim.0]\r\ntitle=A\r\ntexture=a\r\nmodel=a\r\n"
+                          "[fltsim.1]\r\ntitle=B\r\ntexture=b\r\nmodel=b\r\n");
+    drive.WriteFile("c:\\stage\\texture.a\\a.bmp", "t");
+    drive.WriteFile("c:\\stage\\texture.b\\thumbnail.jpg", "p");
+    drive.WriteFile("c:\\stage\\model.b\\b.air", "f");
+    drive.WriteFile("c:\\stage\\model.a\\a.air", "f");
+    ExpectPick({"A  (fltsim.0)", "B  (fltsim.1)"}, 0);
+
+    GoToStaging();
+
+    EXPECT_FALSE(Exists("c:\\stage\\texture.b\\thumbnail.jpg"));
+    EXPECT_EQ(Column(store::kImages), std::vector<std::string>{});
+    EXPECT_EQ(Column(store::kAircraft),
+              (std::vector<std::string>{"c:\\stage\\model.a\\a.air", "c:\\stage\\aircraft.cfg"}));
+    // The lines held are those of the reduced file.
+    EXPECT_EQ(session.Packages().ReadResults().gCfgLineCount, 4);
+    EXPECT_EQ(Main().txtPackageName.Text(), "A");
+}
+
+// A file whose folder keys are bare already is not written again, so a read-only one loads
+// without a message.
+TEST_F(ConfigReductionTest, DefaultsThatChangeNothingWriteNothing) {
+    const std::string cfg = "[fltsim.0]\r\ntitle=Cub\r\n\tatc_id=N1\r\ntexture=\r\n";
+    drive.WriteFile(kCfg, cfg);
+    drive.Fs().SetAttributes(kCfg, platform::kAttrReadOnly);
+
+    GoToStaging();
+    Main().cmdRefresh.Click();
+
+    EXPECT_EQ(drive.ReadFile(kCfg), cfg);
+    EXPECT_EQ(Main().txtPackageName.Text(), "Cub");
 }
 
 TEST_F(ConfigReductionTest, ADefaultPanelLosesOnlyItsPanelCfg) {

@@ -118,18 +118,22 @@ public:
     std::vector<std::string> calls;
     // Runs inside each call, as the reduction's own changes would.
     std::function<void(const std::string&)> action;
+    // What each call answers: whether it changed Staging.
+    bool changesStaging = false;
 
-    void SelectAircraftConfig(const std::string& path) override {
+    bool SelectAircraftConfig(const std::string& path) override {
         calls.push_back("select " + path);
         if (action) {
             action(path);
         }
+        return changesStaging;
     }
-    void WriteAircraftCfgDefaults(const std::string& path) override {
+    bool WriteAircraftCfgDefaults(const std::string& path) override {
         calls.push_back("defaults " + path);
         if (action) {
             action(path);
         }
+        return changesStaging;
     }
 };
 

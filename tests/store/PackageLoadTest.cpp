@@ -162,6 +162,26 @@ TEST_F(PackageLoadTest, TheSizeLabelTellsTheCompressedSize) {
     EXPECT_EQ(rig.display.Label(PackageLabel::lblPackageSize), "0 Meg");
 }
 
+// The reduction's answer that it changed Staging starts the load again, once, and the second
+// load runs to its end.
+TEST_F(PackageLoadTest, AReductionThatChangedStagingStartsTheLoadAgainOnce) {
+    drive.WriteFile("c:\\staging\\plane\\aircraft.cfg",
+                    "[fltsim.0]\r\ntitle=A\r\n[fltsim.1]\r\ntitle=B\r\n");
+    drive.WriteFile("c:\\staging\\plane\\texture.b\\b.jpg", "p");
+    rig.reduction.changesStaging = true;
+    rig.reduction.action = [this](const std::string&) {
+        if (drive.HostExists("c:\\staging\\plane\\texture.b\\b.jpg")) {
+            drive.Fs().DeleteFile("c:\\staging\\plane\\texture.b\\b.jpg");
+        }
+    };
+    rig.LoadStaging();
+    EXPECT_EQ(rig.reduction.calls,
+              (std::vector<std::string>{"select c:\\staging\\plane\\aircraft.cfg",
+                                        "select c:\\staging\\plane\\aircraft.cfg"}));
+    EXPECT_TRUE(rig.Column(store::kImages).empty());
+    EXPECT_EQ(rig.display.Label(PackageLabel::lblAircraftName2), "MULTI");
+}
+
 struct HandOverCase {
     const char* name;
     const char* aircraftCfg;

@@ -30,8 +30,8 @@ public:
 // Leaves every aircraft.cfg as it is.
 class NoConfigReduction : public store::ConfigReduction {
 public:
-    void SelectAircraftConfig(const std::string&) override {}
-    void WriteAircraftCfgDefaults(const std::string&) override {}
+    bool SelectAircraftConfig(const std::string&) override { return false; }
+    bool WriteAircraftCfgDefaults(const std::string&) override { return false; }
 };
 
 // No file is a ZIP archive (the unzip code 9).
