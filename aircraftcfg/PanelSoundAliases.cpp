@@ -33,6 +33,11 @@ std::string UsesAliasMessage(const std::string& kind, const std::string& capital
 
 } // namespace
 
+std::string OldCfgInTheWayMessage(const std::string& kind) {
+    return "This package already contains an old" + kind + ".cfg file.  Pasting a " + kind +
+           " alias would replace its own " + kind + ".cfg file, which could not be restored.";
+}
+
 void PanelSoundAliases::CreateAlias(const std::string& kind, const std::string& packageName) {
     if (!packages_.Queries().FileInPackageList(kind + ".cfg")) {
         Warn(prompter_, "The current package does not contain a " + kind +
@@ -73,12 +78,19 @@ void PanelSoundAliases::PasteAlias(const std::string& kind, const std::string& p
                             kind + ".cfg file.");
         return;
     }
+    const bool hasCfg = queries.FileInPackageList(kind + ".cfg");
+    const bool hasOldCfg = queries.FileInPackageList("old" + kind + ".cfg");
+    const store::ReaderState& read = packages_.ReadResults();
+    // The package's own file would be replaced, and the saved one is another.
+    if (hasCfg && hasOldCfg && (kind == "panel" ? read.gPanelAlias : read.gSoundAlias).empty()) {
+        Warn(prompter_, OldCfgInTheWayMessage(kind));
+        return;
+    }
     const std::string kindDir = packageDir + kind;
     const std::string cfg = kindDir + "\\" + kind + ".cfg";
     const std::string oldCfg = kindDir + "\\old" + kind + ".cfg";
     try {
-        if (queries.FileInPackageList(kind + ".cfg") &&
-            !queries.FileInPackageList("old" + kind + ".cfg")) {
+        if (hasCfg && !hasOldCfg) {
             CopyWhole(cfg, oldCfg);
         }
         if (!fileSystem_.IsDirectory(kindDir)) {

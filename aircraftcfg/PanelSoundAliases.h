@@ -14,6 +14,10 @@ inline constexpr const char* kRestoreProblemMessage =
     "Problem encountered.  The file or directory may be set to READ ONLY mode (i.e. they're on "
     "a CD ROM).";
 
+// "This package already contains an old<kind>.cfg file.  Pasting a <kind> alias would
+// replace its own <kind>.cfg file, which could not be restored."
+std::string OldCfgInTheWayMessage(const std::string& kind);
+
 // The alias sources remembered by the last create of each kind: "<package>\panel" and
 // "<package>\sound"; empty until then.
 struct AliasClipboard {
@@ -33,7 +37,7 @@ public:
     // Remembers the package's own configuration of the kind as the alias source.
     void CreateAlias(const std::string& kind, const std::string& packageName);
     // Gives the package an alias file naming copiedAlias; its own file is kept once as
-    // old<kind>.cfg.
+    // old<kind>.cfg. Refused while the package holds its own file and old<kind>.cfg already.
     void PasteAlias(const std::string& kind, const std::string& packageName,
                     const std::string& packageDir, const std::string& copiedAlias);
     // Puts old<kind>.cfg back as <kind>.cfg.

@@ -85,6 +85,62 @@ TEST_F(PanelSoundAliasesTest, PasteSavesTheOwnPanelAndRestorePutsItBack) {
     EXPECT_TRUE(session.Packages().ReadResults().gPanelAlias.empty());
 }
 
+struct SavedFileCase {
+    const char* name;
+    const char* kind;
+    int create;
+    int paste;
+    const char* ownCfg;
+    const char* oldCfg; // anywhere in the package
+
+    friend void PrintTo(const SavedFileCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PasteOverOwnFileTest : public PanelSoundAliasesTest,
+                             public ::testing::WithParamInterface<SavedFileCase> {};
+
+// The package's own file would go, and old<kind>.cfg, another file, could never bring it back.
+TEST_P(PasteOverOwnFileTest, IsRefusedWhileAnOldFileExistsAndTheFilesStay) {
+    const SavedFileCase& c = GetParam();
+    drive.WriteFile(std::string("c:\\stowhold\\Jets\\Big Jet\\sound\\sound.cfg"), "[Sounds]\r\n");
+    drive.WriteFile(c.ownCfg, "own");
+    drive.WriteFile(c.oldCfg, "stale");
+    Rebuild();
+    script.ExpectMessage(CreatedText(c.kind), MsgButtons::OK, MsgIcon::None);
+    Run("Big Jet", c.create);
+
+    script.ExpectMessage("This package already contains an old" + std::string(c.kind) +
+                             ".cfg file.  Pasting a " + c.kind + " alias would replace its own " +
+                             c.kind + ".cfg file, which could not be restored.",
+                         MsgButtons::OK, MsgIcon::Exclamation);
+    Run("Other Jet", c.paste);
+
+    EXPECT_EQ(drive.ReadFile(c.ownCfg), "own");
+    EXPECT_EQ(drive.ReadFile(c.oldCfg), "stale");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PasteOverOwnFileTest,
+    ::testing::Values(SavedFileCase{"PanelBesideIt", "panel", kCreatePanel, kPastePanel,
+                                    "c:\\stowhold\\Jets\\Other Jet\\panel\\panel.cfg",
+                                    "c:\\stowhold\\Jets\\Other Jet\\panel\\oldpanel.cfg"},
+                      SavedFileCase{"SoundElsewhere", "sound", kCreateSound, kPasteSound,
+                                    "c:\\stowhold\\Jets\\Other Jet\\sound\\sound.cfg",
+                                    "c:\\stowhold\\Jets\\Other Jet\\docs\\oldsound.cfg"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// An alias file is no own configuration: a paste over it goes on, and the saved file stays.
+TEST_F(PanelSoundAliasesTest, APasteOverAnAliasFileBesideAnOldFileReplacesTheAlias) {
+    drive.WriteFile(kSmallPanel, "[fltsim]\r\nalias=Other Jet\\panel\r\n");
+    drive.WriteFile(kSmallOldPanel, kSmallOwnPanel);
+    Rebuild();
+    CreatePanelAliasOf("Big Jet");
+    ExpectDone();
+    Run("Small Jet", kPastePanel);
+    EXPECT_EQ(drive.ReadFile(kSmallPanel), "[fltsim]\r\nalias=Big Jet\\panel\r\n");
+    EXPECT_EQ(drive.ReadFile(kSmallOldPanel), kSmallOwnPanel);
+}
+
 TEST_F(PanelSoundAliasesTest, CreateRefusesAMissingOrAliasedConfiguration) {
     script.ExpectMessage("The current package does not contain a panel.cfg file.  Cannot create "
                          "panel alias.",
