@@ -4,6 +4,7 @@
 #include "images/JpegWriter.h"
 #include "images/PackageShown.h"
 #include "images/PictureTexts.h"
+#include "platform/Case.h"
 #include "platform/FileError.h"
 #include "store/PathHelpers.h"
 
@@ -41,16 +42,40 @@ void PictureImport::mnuImportImage_Click() {
     const std::optional<std::string> chosen = s_.prompter.ChooseOpenFile(
         kImportImageTitle, kImportImageFilter, "", kImportImageExtension);
     if (chosen && !chosen->empty()) {
-        try {
-            const std::string imagesDir = EnsureImagesDirectory();
-            s_.fileSystem.CopyFile(*chosen,
-                                   imagesDir + "\\" + store::GetLastPathPart(*chosen, false), true);
-        } catch (const platform::FileError& error) {
-            s_.prompter.MsgBox(kCopyImageErrorMessage + std::to_string(error.Number()),
-                               ui::MsgButtons::OK, ui::MsgIcon::None);
-        }
+        CopyChosenPicture(*chosen);
     }
     RefreshView();
+}
+
+// A name that another file of the package has would make the package's files collide at
+// the next load; a picture of the images directory itself is replaced.
+void PictureImport::CopyChosenPicture(const std::string& chosen) {
+    const std::string name = store::GetLastPathPart(chosen, false);
+    if (NameUsedOutsideImages(name)) {
+        s_.prompter.MsgBox(kNameInPackageMessageStart + name + kNameInPackageMessageEnd,
+                           ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+        return;
+    }
+    try {
+        const std::string imagesDir = EnsureImagesDirectory();
+        s_.fileSystem.CopyFile(chosen, imagesDir + "\\" + name, true);
+    } catch (const platform::FileError& error) {
+        s_.prompter.MsgBox(kCopyImageErrorMessage + std::to_string(error.Number()),
+                           ui::MsgButtons::OK, ui::MsgIcon::None);
+    }
+}
+
+bool PictureImport::NameUsedOutsideImages(const std::string& name) {
+    const std::string imagesDir = ImagesDirectory();
+    for (const std::string& file : s_.packages.State().packageFileList.gPackageFiles.Filled()) {
+        const std::size_t slash = file.rfind('\\');
+        if (slash != std::string::npos &&
+            platform::EqualsIgnoringCase(file.substr(slash + 1), name) &&
+            !platform::EqualsIgnoringCase(file.substr(0, slash), imagesDir)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void PictureImport::mnuImportImageClipboard_Click() {

@@ -38,7 +38,10 @@ private:
     std::string ImagesDirectory();
     // Creates the images directory when it is missing; throws platform::FileError.
     std::string EnsureImagesDirectory();
+    void CopyChosenPicture(const std::string& chosen);
     std::string FreeScreenshotName(const std::string& imagesDir);
+    // Whether a file of the package outside the images directory has the name, ignoring case.
+    bool NameUsedOutsideImages(const std::string& name);
     void RefreshView();
 
     PictureImportServices s_;

@@ -16,6 +16,10 @@ inline constexpr const char* kCopyImageErrorMessage =
     "An error has occurred while copying image file.  Error ";
 inline constexpr const char* kCreateImageErrorMessage =
     "An error has occurred while creating image file.  Error ";
+inline constexpr const char* kNameInPackageMessageStart =
+    "This package already contains a file named ";
+inline constexpr const char* kNameInPackageMessageEnd =
+    ".  Please rename the image file before importing it.";
 inline constexpr const char* kPrintScreenFirstMessage =
     "You have to press the Print Screen key in Flight Simulator to take a screen shot first.";
 inline constexpr const char* kScreenshotDoneMessage = "Done.";

@@ -88,6 +88,43 @@ TEST_F(PictureImportTest, AFileOfTheSameNameIsReplaced) {
     EXPECT_EQ(Pictures().size(), 1u);
 }
 
+struct TakenNameCase {
+    const char* name;
+    const char* packageFile; // below the package
+    const char* chosen;
+    const char* shownName;
+
+    friend void PrintTo(const TakenNameCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TakenNameTest : public PictureImportTest,
+                      public ::testing::WithParamInterface<TakenNameCase> {};
+
+// A second file of that name would stop the next load of the package.
+TEST_P(TakenNameTest, AFileNameUsedElsewhereInThePackageIsRefused) {
+    const TakenNameCase& c = GetParam();
+    drive.WriteFile(std::string(kPackage) + c.packageFile, "package");
+    drive.WriteFile(c.chosen, "picture");
+    StartWithPackage();
+    script.ExpectOpenFile(images::kImportImageTitle, c.chosen)
+        .ExpectMessage(std::string("This package already contains a file named ") + c.shownName +
+                           ".  Please rename the image file before importing it.",
+                       MsgButtons::OK, MsgIcon::Exclamation);
+    Main().mnuImportImageFile.Click();
+    EXPECT_FALSE(drive.HostExists(std::string(kPackage) + "images\\" + c.shownName));
+    EXPECT_EQ(drive.ReadFile(std::string(kPackage) + c.packageFile), "package");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TakenNameTest,
+    ::testing::Values(TakenNameCase{"ADocument", "Documentation\\Notes.txt",
+                                    "c:\\photos\\NOTES.TXT", "NOTES.TXT"},
+                      TakenNameCase{"APictureInAnotherFolder", "texture\\view.jpg",
+                                    "c:\\photos\\View.jpg", "View.jpg"},
+                      TakenNameCase{"APictureBelowTheImagesFolder", "images\\old\\view.gif",
+                                    "c:\\photos\\view.gif", "view.gif"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 TEST_F(PictureImportTest, CancellingCopiesNothingAndStillRefreshes) {
     StartWithPackage();
     drive.WriteFile(std::string(kPackage) + "later.txt", "l");
