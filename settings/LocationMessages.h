@@ -58,4 +58,11 @@ inline constexpr const char* kMSFSInsideStowholdMessage =
     "The directory you specified for your MSFS installation is inside the Stowhold location.  "
     "Please specify a Stowhold location outside of your MSFS installation (i.e. c:\\stowhold).";
 
+inline constexpr const char* kProgramInsideStagingMessage =
+    "The directory you specified for the Staging location holds Stowhold Manager itself.  "
+    "Please specify a directory outside of the program's directory (i.e. c:\\staging).";
+inline constexpr const char* kStowholdInsideMSFSAircraftMessage =
+    "The directory you specified for the Stowhold location is in the 'aircraft' subdirectory "
+    "of your MSFS installation.  Please specify a directory outside of it (i.e. c:\\stowhold).";
+
 } // namespace settings

@@ -30,14 +30,25 @@ Relation RelationOf(const std::optional<platform::WindowsPath>& a,
     return a->components.size() > b->components.size() ? Relation::Inside : Relation::Contains;
 }
 
+// At the directory or below it.
+bool AtOrInside(Relation relation) {
+    return relation == Relation::Same || relation == Relation::Inside;
+}
+
+std::optional<platform::WindowsPath> ParsedDir(const std::string& dir) {
+    return dir.empty() ? std::nullopt : platform::ParseWindowsPath(dir);
+}
+
 } // namespace
 
 std::vector<std::string> LocationConflicts(const std::string& stagingDir,
                                            const std::string& stowholdDir,
-                                           const std::string& msfsDir) {
+                                           const std::string& msfsDir, const std::string& appDir) {
     const auto staging = platform::ParseWindowsPath(stagingDir);
     const auto stowhold = platform::ParseWindowsPath(stowholdDir);
     const auto msfs = platform::ParseWindowsPath(msfsDir);
+    const auto msfsAircraft = ParsedDir(msfsDir.empty() ? msfsDir : msfsDir + "aircraft\\");
+    const auto app = ParsedDir(appDir);
     std::vector<std::string> conflicts;
 
     switch (RelationOf(staging, stowhold)) {
@@ -74,6 +85,12 @@ std::vector<std::string> LocationConflicts(const std::string& stagingDir,
     case Relation::Contains:
     case Relation::Apart:
         break;
+    }
+    if (AtOrInside(RelationOf(app, staging))) {
+        conflicts.emplace_back(kProgramInsideStagingMessage);
+    }
+    if (AtOrInside(RelationOf(stowhold, msfsAircraft))) {
+        conflicts.emplace_back(kStowholdInsideMSFSAircraftMessage);
     }
     return conflicts;
 }

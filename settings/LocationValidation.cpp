@@ -39,8 +39,8 @@ bool LocationValidation::LocationsValid(bool requireEmptyStaging) {
     if (!stagingValid || !stowholdValid || !msfsValid) {
         return false;
     }
-    const std::vector<std::string> conflicts =
-        LocationConflicts(locations_.gStagingDir, locations_.gStowholdDir, locations_.gMSFSDir);
+    const std::vector<std::string> conflicts = LocationConflicts(
+        locations_.gStagingDir, locations_.gStowholdDir, locations_.gMSFSDir, locations_.gAppDir);
     for (const std::string& conflict : conflicts) {
         prompter_.MsgBox(conflict, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
     }

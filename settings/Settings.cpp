@@ -13,8 +13,8 @@ Settings::Settings(SettingsServices services)
                   services.locations, checks_, locationsDialog_),
       command_(services.fileSystem, services.shell, services.prompter, services.forms,
                services.locations, file_, validation_, std::move(services.ownExecutable)),
-      profileEditor_(state_, checks_, picker_, services.forms, services.prompter,
-                     services.centerForm),
+      profileEditor_(state_, services.locations, checks_, picker_, services.forms,
+                     services.prompter, services.centerForm),
       profileList_(state_, profileEditor_, services.forms, services.prompter,
                    std::move(services.centerForm)),
       forms_(services.forms), fileSystem_(services.fileSystem), locations_(services.locations) {}

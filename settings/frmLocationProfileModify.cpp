@@ -1,6 +1,7 @@
 #include "settings/frmLocationProfileModify.h"
 
 #include "platform/Case.h"
+#include "settings/LocationNesting.h"
 #include "settings/ProfileMessages.h"
 #include "settings/TrimBlanks.h"
 #include "store/PathHelpers.h"
@@ -14,14 +15,15 @@ constexpr int kFullScore = 3;
 
 } // namespace
 
-frmLocationProfileModify::frmLocationProfileModify(SettingsState& state, DirectoryChecks& checks,
-                                                   DirectoryPicker& picker, ui::Forms& forms,
-                                                   ui::Prompter& prompter,
+frmLocationProfileModify::frmLocationProfileModify(SettingsState& state,
+                                                   const store::Locations& locations,
+                                                   DirectoryChecks& checks, DirectoryPicker& picker,
+                                                   ui::Forms& forms, ui::Prompter& prompter,
                                                    CenterFormFunction centerForm)
     : Form("frmLocationProfileModify", ui::BorderStyle::FixedDialog, {5880, 3450},
            "Add a Location Profile"),
-      state_(state), checks_(checks), picker_(picker), forms_(forms), prompter_(prompter),
-      centerForm_(std::move(centerForm)) {
+      state_(state), locations_(locations), checks_(checks), picker_(picker), forms_(forms),
+      prompter_(prompter), centerForm_(std::move(centerForm)) {
     for (ui::TextBox* box : {&txtProfileName, &txtStagingDir, &txtStowholdDir, &txtMSFSDir}) {
         box->SetBackColor(kDialogBoxColor);
     }
@@ -60,6 +62,14 @@ void frmLocationProfileModify::cmdAccept_Click() {
         ++score;
     }
     if (score != kFullScore) {
+        return;
+    }
+    const std::vector<std::string> conflicts = LocationConflicts(
+        txtStagingDir.Text(), txtStowholdDir.Text(), txtMSFSDir.Text(), locations_.gAppDir);
+    for (const std::string& conflict : conflicts) {
+        Show(conflict.c_str());
+    }
+    if (!conflicts.empty()) {
         return;
     }
     state_.Cell(gEditProfile, kProfileName) = txtProfileName.Text();

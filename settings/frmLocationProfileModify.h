@@ -4,6 +4,7 @@
 #include "settings/DirectoryChecks.h"
 #include "settings/DirectoryPicker.h"
 #include "settings/SettingsState.h"
+#include "store/Locations.h"
 #include "ui/Controls.h"
 #include "ui/Forms.h"
 #include "ui/Prompter.h"
@@ -12,12 +13,12 @@ namespace settings {
 
 // The editor of one profile row that is not in use: adds a profile in a free row, changes
 // one or deletes it. A row is stored only when its name is new and its three directories
-// pass the location checks.
+// pass the location checks and would not destroy one another.
 class frmLocationProfileModify : public ui::Form {
 public:
-    frmLocationProfileModify(SettingsState& state, DirectoryChecks& checks, DirectoryPicker& picker,
-                             ui::Forms& forms, ui::Prompter& prompter,
-                             CenterFormFunction centerForm);
+    frmLocationProfileModify(SettingsState& state, const store::Locations& locations,
+                             DirectoryChecks& checks, DirectoryPicker& picker, ui::Forms& forms,
+                             ui::Prompter& prompter, CenterFormFunction centerForm);
 
     // The row the editor works on, 0 to 9; set before it is shown.
     int gEditProfile = 0;
@@ -55,6 +56,7 @@ private:
     void Show(const char* message);
 
     SettingsState& state_;
+    const store::Locations& locations_;
     DirectoryChecks& checks_;
     DirectoryPicker& picker_;
     ui::Forms& forms_;

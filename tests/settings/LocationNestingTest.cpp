@@ -16,6 +16,7 @@ struct NestingCase {
     std::string stowhold;
     std::string msfs;
     std::vector<std::string> refusals;
+    std::string app = "c:\\program files\\stowhold manager\\";
 };
 
 void PrintTo(const NestingCase& nestingCase, std::ostream* os) {
@@ -26,7 +27,7 @@ class LocationNestingTest : public ::testing::TestWithParam<NestingCase> {};
 
 TEST_P(LocationNestingTest, RefusesLocationsThatWouldDestroyOneAnother) {
     const NestingCase& c = GetParam();
-    EXPECT_EQ(LocationConflicts(c.staging, c.stowhold, c.msfs), c.refusals);
+    EXPECT_EQ(LocationConflicts(c.staging, c.stowhold, c.msfs, c.app), c.refusals);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<NestingCase>& info) {
@@ -93,7 +94,45 @@ INSTANTIATE_TEST_SUITE_P(
                     "c:\\",
                     "c:\\stowhold\\",
                     "c:\\fs2002\\",
-                    {kStowholdInsideStagingMessage, kMSFSInsideStagingMessage}}),
+                    {kStowholdInsideStagingMessage, kMSFSInsideStagingMessage,
+                     kProgramInsideStagingMessage}},
+        NestingCase{"ProgramInsideStaging",
+                    "c:\\Stage\\",
+                    "c:\\stowhold\\",
+                    "c:\\fs2002\\",
+                    {"The directory you specified for the Staging location holds Stowhold Manager "
+                     "itself.  Please specify a directory outside of the program's directory "
+                     "(i.e. c:\\staging)."},
+                    "c:\\stage\\tools\\sm\\"},
+        NestingCase{"ProgramIsStaging",
+                    "c:\\sm\\",
+                    "c:\\stowhold\\",
+                    "c:\\fs2002\\",
+                    {kProgramInsideStagingMessage},
+                    "C:\\SM\\"},
+        NestingCase{"StagingInsideTheProgramDirectoryIsAllowed",
+                    "c:\\sm\\stage\\",
+                    "c:\\stowhold\\",
+                    "c:\\fs2002\\",
+                    {},
+                    "c:\\sm\\"},
+        NestingCase{"StowholdIsTheSimulatorsAircraftDirectory",
+                    "c:\\stage\\",
+                    "c:\\fs2002\\Aircraft\\",
+                    "c:\\fs2002\\",
+                    {"The directory you specified for the Stowhold location is in the 'aircraft' "
+                     "subdirectory of your MSFS installation.  Please specify a directory outside "
+                     "of it (i.e. c:\\stowhold)."}},
+        NestingCase{"StowholdInsideTheSimulatorsAircraftDirectory",
+                    "c:\\stage\\",
+                    "c:\\fs2002\\aircraft\\jets\\",
+                    "c:\\fs2002\\",
+                    {kStowholdInsideMSFSAircraftMessage}},
+        NestingCase{"StowholdBesideTheAircraftDirectoryIsAllowed",
+                    "c:\\stage\\",
+                    "c:\\fs2002\\aircraft2\\",
+                    "c:\\fs2002\\",
+                    {}}),
     CaseName);
 
 class LocationNestingValidationTest : public SettingsFixture {};
@@ -108,6 +147,18 @@ TEST_F(LocationNestingValidationTest, NestedLocationsAreRefusedLikeAnyInvalidDir
 
     EXPECT_FALSE(settingsSubsystem.ValidateLocations(false));
     EXPECT_EQ(State().gLocationProfiles[0][kProfileStagingDir], "c:\\old\\");
+}
+
+// "Remove all from Staging" would delete the program's own files.
+TEST_F(LocationNestingValidationTest, AProgramDirectoryInsideStagingIsRefused) {
+    drive.MakeDir("c:\\stowhold");
+    drive.MakeDir("c:\\fs2002\\aircraft");
+    UseLocations("c:\\App\\", "c:\\stowhold\\", "c:\\fs2002\\");
+    ExpectProblem("The directory you specified for the Staging location holds Stowhold Manager "
+                  "itself.  Please specify a directory outside of the program's directory (i.e. "
+                  "c:\\staging).");
+    ExpectQuestion(kContinueLocationEntryQuestion, ui::MsgAnswer::No);
+    EXPECT_FALSE(settingsSubsystem.ValidateLocations(false));
 }
 
 } // namespace

@@ -280,6 +280,59 @@ TEST_F(LocationProfilesTest, EachOtherRowCarryingTheNameCostsAMessage) {
     EXPECT_EQ(Row(3)[kProfileName], "");
 }
 
+struct OverlapCase {
+    const char* name;
+    const char* staging;
+    const char* stowhold;
+    std::string refusal;
+    bool createsStowhold = false;
+
+    friend void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ProfileOverlapTest : public LocationProfilesTest,
+                           public ::testing::WithParamInterface<OverlapCase> {};
+
+// Directories that each pass their check but would destroy one another are refused as the
+// validation refuses them; the editor stays open and the row stays free.
+TEST_P(ProfileOverlapTest, TheEditorRefusesLocationsThatWouldDestroyOneAnother) {
+    const OverlapCase& c = GetParam();
+    drive.MakeDir("c:\\fs2002\\aircraft\\jets");
+    ShowList([this, &c](frmLocationProfiles& shown) {
+        Edit(shown, 3, [this, &c](frmLocationProfileModify& opened) {
+            Fill(opened, "Club", c.staging, c.stowhold, "c:\\fs2002");
+            if (c.createsStowhold) {
+                ExpectQuestion(kStowholdCreateQuestion, ui::MsgAnswer::Yes);
+            }
+            ExpectProblem(c.refusal);
+            opened.cmdAccept.Click();
+            EXPECT_TRUE(opened.IsLoaded());
+            opened.cmdCancel.Click();
+        });
+        shown.OKButton.Click();
+    });
+    EXPECT_EQ(Row(3)[kProfileName], "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locations, ProfileOverlapTest,
+    ::testing::Values(
+        OverlapCase{"StowholdInsideStaging", "c:\\stage2", "c:\\stage2\\collection",
+                    "The directory you specified for the Stowhold location is inside the Staging "
+                    "location.  Please specify a directory outside of the Staging location (i.e. "
+                    "c:\\stowhold).",
+                    true},
+        OverlapCase{"ProgramDirectoryIsStaging", "c:\\APP", "c:\\stowhold",
+                    "The directory you specified for the Staging location holds Stowhold Manager "
+                    "itself.  Please specify a directory outside of the program's directory (i.e. "
+                    "c:\\staging)."},
+        OverlapCase{"StowholdInsideTheSimulatorsAircraft", "c:\\stage2",
+                    "c:\\fs2002\\aircraft\\jets",
+                    "The directory you specified for the Stowhold location is in the 'aircraft' "
+                    "subdirectory of your MSFS installation.  Please specify a directory outside "
+                    "of it (i.e. c:\\stowhold)."}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 TEST_F(LocationProfilesTest, MissingStagingDirectoryIsCreatedOnYes) {
     ShowList([this](frmLocationProfiles& shown) {
         Edit(shown, 2, [this](frmLocationProfileModify& opened) {
