@@ -3,6 +3,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 #include <new>
+#include <ostream>
 #include <stdexcept>
 
 namespace {
@@ -41,6 +42,8 @@ struct LateFailure {
     const char* name;
     int failingPiece; // 1-based; 0 for the last one
     bool outOfMemory;
+
+    friend void PrintTo(const LateFailure& c, std::ostream* os) { *os << c.name; }
 };
 
 class JpegEncoderFailure : public testing::TestWithParam<LateFailure> {};
