@@ -14,7 +14,6 @@ int Twips(float value) {
 
 MainWindow::MainWindow(MainWindowServices services) : s_(services) {
     WireEvents();
-    WireCommandsNotBuiltYet();
     WireCommands();
     packageLists_.WireMainWindow();
     fileCommands_.WireMainWindow();
@@ -32,27 +31,6 @@ void MainWindow::WireEvents() {
     form_.cmdGoToStowhold.OnClick = [this] { cmdGoToStowhold_Click(); };
     form_.cmdGoToStaging.OnClick = [this] { cmdGoToStaging_Click(); };
     form_.cmdFirstPackage.OnClick = [this] { cmdFirstPackage_Click(); };
-}
-
-// Every command whose work is not part of the program yet says so; none pretends success.
-void MainWindow::WireCommandsNotBuiltYet() {
-    frmStowhold& f = form_;
-    for (ui::MenuItem* top : f.TopMenus()) {
-        for (ui::MenuItem* item : top->Items()) {
-            if (item != &f.mnuExit && !item->IsSeparator()) {
-                item->OnClick = [this] { NotAvailableYet(); };
-            }
-        }
-    }
-    for (ui::Button* button : {&f.cmdPackageNames, &f.cmdExplore, &f.cmdPackageCategories,
-                               &f.cmdImgNext, &f.cmdImgPrevious, &f.cmdFirstImage,
-                               &f.cmdDeleteImage, &f.cmdImportImageFile, &f.cmdScreenShot}) {
-        button->OnClick = [this] { NotAvailableYet(); };
-    }
-}
-
-void MainWindow::NotAvailableYet() {
-    s_.prompter.MsgBox(kNotAvailableYetMessage, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
 }
 
 bool MainWindow::StagingViewShown() {

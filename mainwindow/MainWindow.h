@@ -123,7 +123,6 @@ private:
     void ReportDone();
 
     void WireEvents();
-    void WireCommandsNotBuiltYet();
     void WireCommands();
     void WireBatchRuns();
     void RunCompressionBatch(bool compress);
@@ -149,7 +148,6 @@ private:
                                  void (CommandOperations::*removal)());
     void ProcessZipFile();
     void ImportPackageFromMSFS();
-    void NotAvailableYet();
     std::string ShownCategoryDir() const;
     void ShowSelectedPackage();
     // Refills the package list and selects the package of that name in it without loading.
@@ -178,7 +176,5 @@ private:
     int commandDepth_ = 0;
     bool failureMet_ = false;
 };
-
-inline constexpr const char* kNotAvailableYetMessage = "This command is not available yet.";
 
 } // namespace mainwindow

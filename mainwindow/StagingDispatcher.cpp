@@ -6,6 +6,7 @@
 #include "store/PathHelpers.h"
 
 #include <set>
+#include <stdexcept>
 
 namespace mainwindow {
 
@@ -20,8 +21,7 @@ bool AskYes(ui::Prompter& prompter, const std::string& text) {
 void MainWindow::RunStagingCommand() {
     const CommandRun run(*this);
     if (operations_ == nullptr) {
-        NotAvailableYet();
-        return;
+        throw std::logic_error("a Staging command ran before the operations were wired");
     }
     ui::TextBox& name = form_.txtPackageName;
     if (!name.Text().empty()) {

@@ -3,6 +3,8 @@
 #include "platform/FileError.h"
 #include "store/CfgKeyRule.h"
 
+#include <stdexcept>
+
 namespace mainwindow {
 
 namespace {
@@ -45,8 +47,7 @@ private:
 void MainWindow::RunStowholdCommand() {
     const CommandRun run(*this);
     if (operations_ == nullptr) {
-        NotAvailableYet();
-        return;
+        throw std::logic_error("a Stowhold command ran before the operations were wired");
     }
     if (form_.cboPackageName.Text().empty()) {
         s_.prompter.MsgBox(kSelectPackageFirstMessage, ui::MsgButtons::OK,
@@ -116,8 +117,7 @@ void MainWindow::RunStowholdCommand() {
             ShowStowholdView(false, false);
             break;
         default:
-            NotAvailableYet();
-            break;
+            throw std::logic_error("no Stowhold command has the code " + std::to_string(code));
         }
     }
 }
