@@ -3,6 +3,7 @@
 // modification time kept, and one sync of the file system at the end (what `cp -a` and
 // `sync` do).
 
+#include "benchmarks/TransferWorld.h"
 #include "store/PackageStore.h"
 #include "tests/support/NeutralServices.h"
 #include "tests/support/TempDrive.h"
@@ -24,26 +25,13 @@ namespace {
 
 constexpr const char* kPackageDir = "c:\\stowhold\\jets\\pkg\\";
 
-class StowholdView : public store::MainWindowLink {
-public:
-    bool StagingViewShown() override { return false; }
-    std::vector<std::string> CategoryListEntries() override { return {"jets"}; }
-    void EndProgram() override { throw std::logic_error("the program ended"); }
-};
-
-class MainForm : public ui::Form {
-public:
-    MainForm() : Form("frmStowhold", ui::BorderStyle::Sizable, {9000, 6000}) {}
-    ui::ProgressBar prbProgress{*this, "prbProgress", {7320, 120, 1335, 255}};
-};
-
 void Write(const std::filesystem::path& path, std::size_t size) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << std::string(size, 'x');
 }
 
 // A stored package: aircraft.cfg, a panel, a model, a sound folder and the rest textures.
-struct Collection {
+struct Collection : benchmarks::TransferWorld {
     explicit Collection(int files) {
         const std::filesystem::path package = drive.HostPath(kPackageDir);
         Write(package / "aircraft.cfg", 400);
@@ -62,21 +50,6 @@ struct Collection {
         packages.State().gMaxFiles = 50000;
         packages.LoadPackage(kPackageDir, false);
     }
-
-    testsupport::TempDrive drive;
-    testsupport::RefusingPrompter prompter;
-    StowholdView mainWindow;
-    testsupport::NoPackageDisplay display;
-    testsupport::NothingCompressed compressionTest;
-    testsupport::EveryPictureAccepted pictureTest;
-    testsupport::NoConfigReduction reduction;
-    store::PackageStore packages{
-        {drive.Fs(), prompter, mainWindow, display, compressionTest, pictureTest, reduction}};
-    MainForm mainForm;
-    testsupport::NothingToRestore restore;
-    testsupport::NoReferenceList report;
-    transfers::PackageTransfers transfers{
-        {drive.Fs(), prompter, packages, mainForm.prbProgress, restore, report}};
 };
 
 void CopyPlainly(const std::string& from, const std::string& to) {

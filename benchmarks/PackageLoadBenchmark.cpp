@@ -2,6 +2,7 @@
 // cache warm and cold (a new file system object, as in a fresh process), against the plain
 // recursive walk of the same tree that reads every file's size (readdir and fstatat).
 
+#include "benchmarks/StowholdView.h"
 #include "platform/DriveMap.h"
 #include "platform/FileError.h"
 #include "platform/HostFileSystem.h"
@@ -40,14 +41,6 @@ public:
 
 private:
     int counts_[store::kComponentKindCount] = {};
-};
-
-// A load of a generated package asks nothing.
-class StowholdView : public store::MainWindowLink {
-public:
-    bool StagingViewShown() override { return false; }
-    std::vector<std::string> CategoryListEntries() override { return {"jets"}; }
-    void EndProgram() override { throw std::logic_error("the program ended"); }
 };
 
 // A package of kFiles files with unique names of every kind, in 60 directories below its
@@ -177,7 +170,7 @@ void BM_LoadPackageStowholdView(benchmark::State& state) {
     auto fileSystem = std::make_unique<platform::HostFileSystem>(package.Drives());
     QuietDisplay display;
     testsupport::RefusingPrompter prompter;
-    StowholdView mainWindow;
+    benchmarks::StowholdView mainWindow;
     testsupport::NothingCompressed compression;
     testsupport::EveryPictureAccepted pictures;
     testsupport::NoConfigReduction reduction;

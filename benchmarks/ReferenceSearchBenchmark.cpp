@@ -3,6 +3,7 @@
 // aircraft folders (90,000 files, 400 panel.cfg files) and 2,000 gauges; against a plain
 // readdir + fstatat walk of the aircraft tree that reads every panel.cfg in it.
 
+#include "benchmarks/TransferWorld.h"
 #include "platform/FileSystem.h"
 #include "store/PackageStore.h"
 #include "store/PathHelpers.h"
@@ -42,19 +43,6 @@ std::string Numbered(const char* prefix, int n, const char* suffix) {
     return name;
 }
 
-class StowholdView : public store::MainWindowLink {
-public:
-    bool StagingViewShown() override { return false; }
-    std::vector<std::string> CategoryListEntries() override { return {"jets"}; }
-    void EndProgram() override { throw std::logic_error("the program ended"); }
-};
-
-class MainForm : public ui::Form {
-public:
-    MainForm() : Form("frmStowhold", ui::BorderStyle::Sizable, {9000, 6000}) {}
-    ui::ProgressBar prbProgress{*this, "prbProgress", {7320, 120, 1335, 255}};
-};
-
 void Write(const std::filesystem::path& path, const std::string& bytes) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
@@ -71,7 +59,7 @@ std::string PanelCfg(std::mt19937& random) {
 }
 
 // The generated simulator and one session's store and transfers over it.
-struct Simulator {
+struct Simulator : benchmarks::TransferWorld {
     Simulator() {
         std::mt19937 random(1);
         for (int a = 0; a < kAircraft; ++a) {
@@ -103,21 +91,6 @@ struct Simulator {
             gauges.Set(i + 1, Numbered("c:\\stowhold\\jets\\pkg\\gauges\\g", g, ".gau"));
         }
     }
-
-    testsupport::TempDrive drive;
-    testsupport::RefusingPrompter prompter;
-    StowholdView mainWindow;
-    testsupport::NoPackageDisplay display;
-    testsupport::NothingCompressed compressionTest;
-    testsupport::EveryPictureAccepted pictureTest;
-    testsupport::NoConfigReduction reduction;
-    store::PackageStore packages{
-        {drive.Fs(), prompter, mainWindow, display, compressionTest, pictureTest, reduction}};
-    MainForm mainForm;
-    testsupport::NothingToRestore restore;
-    testsupport::NoReferenceList report;
-    transfers::PackageTransfers transfers{
-        {drive.Fs(), prompter, packages, mainForm.prbProgress, restore, report}};
 };
 
 Simulator& TheSimulator() {
