@@ -963,7 +963,7 @@ void HostFileSystem::CreateDirectory(const std::string& dir) {
     names_->Change(entry.parentHost, entry.parentStatus, {}, {entry.name});
     names_->KeepCreated(entry.host);
     if (batchDepth_ > 0) {
-        DeferSync(entry.parentHost, dir);
+        DeferSync(entry);
     }
 }
 
@@ -1281,22 +1281,23 @@ void HostFileSystem::Settle(const Resolved& entry, bool deferred) {
         names_->Change(entry.parentHost, entry.parentStatus, {}, {entry.name});
     }
     if (deferred) {
-        DeferSync(entry.parentHost, entry.windowsPath);
+        DeferSync(entry);
     } else {
         SyncDirectory(entry.parentHost, entry.windowsPath);
     }
 }
 
-void HostFileSystem::DeferSync(const std::string& hostDir, const std::string& windowsPath) {
-    const auto status = Status(hostDir);
+void HostFileSystem::DeferSync(const Resolved& entry) {
+    // The walk that resolved the entry read its directory's status already.
+    const auto status = entry.parentStatus ? entry.parentStatus : Status(entry.parentHost);
     if (!status || pendingSyncs_.count(status->st_dev) != 0) {
         return;
     }
-    const int dirFd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dirFd = open(entry.parentHost.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0) {
-        ThrowSystemError(errno, windowsPath);
+        ThrowSystemError(errno, entry.windowsPath);
     }
-    pendingSyncs_[status->st_dev] = {dirFd, windowsPath};
+    pendingSyncs_[status->st_dev] = {dirFd, entry.windowsPath};
 }
 
 void HostFileSystem::BeginWriteBatch() {

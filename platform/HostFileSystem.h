@@ -121,8 +121,8 @@ private:
     // A file was written under its name in the entry's directory: flushed now, or left to
     // the batch's end where deferred.
     void Settle(const Resolved& entry, bool deferred);
-    // Where the batch's end syncs the file system of a directory the batch wrote in.
-    void DeferSync(const std::string& hostDir, const std::string& windowsPath);
+    // Where the batch's end syncs the file system of the entry's directory, written in.
+    void DeferSync(const Resolved& entry);
 
     struct PendingSync {
         int dirFd = -1;

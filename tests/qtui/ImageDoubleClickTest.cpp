@@ -1,8 +1,5 @@
-#include "app/Session.h"
 #include "qtui/FormWidget.h"
-#include "qtui/QtEventPump.h"
-#include "qtui/QtForms.h"
-#include "tests/app/SessionFixture.h"
+#include "tests/qtui/QtSessionFixture.h"
 #include "ui/ProgramEnded.h"
 
 #include <QImage>
@@ -15,12 +12,9 @@ namespace {
 
 // The program drawn by Qt on a collection whose one package has three pictures; double
 // clicks go through the window system as a user's would.
-class ImageDoubleClickTest : public ::testing::Test {
+class ImageDoubleClickTest : public qtuitest::QtSessionFixture {
 protected:
     ImageDoubleClickTest() {
-        drive.MakeDir("c:\\app");
-        drive.MakeDir("c:\\stage");
-        drive.MakeDir("c:\\fs2002\\aircraft");
         drive.WriteFile("c:\\stowhold\\Props\\Cub\\aircraft.cfg", "[fltsim.0]\r\ntitle=Cub\r\n");
         for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
             const std::string path = std::string("c:\\stowhold\\Props\\Cub\\images\\") + name;
@@ -30,16 +24,7 @@ protected:
             image.save(QString::fromStdString(drive.HostPath(path).string()), "JPG");
         }
         drive.WriteFile("c:\\stowhold\\Jets\\Lear\\aircraft.cfg", "[fltsim.0]\r\ntitle=Lear\r\n");
-        drive.WriteFile("c:\\app\\sx.ini",
-                        "ALTLOCATION0=Home\r\nALTSTAGINGDIR0=c:\\stage\\\r\n"
-                        "ALTSTOWHOLDDIR0=c:\\stowhold\\\r\nALTMSFSDIR0=c:\\fs2002\\\r\n"
-                        "LOCATIONLAST=0\r\n");
-    }
-
-    void StartProgram() {
-        session.Start();
-        session.Splash().Timer1.Tick();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(forms.ViewOf(session.MainWindow().Form())));
+        WriteSettings();
     }
 
     // A double click on the control as the window system delivers it: press, release, then
@@ -52,19 +37,11 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    testsupport::TempDrive drive;
-    testsupport::ScriptedPrompter script;
-    qtui::QtEventPump pump;
-    qtui::QtForms forms{pump};
-    platform::FixedScreen screen{19200, 14400};
-    apptest::RecordingShell shell;
-    app::Session session{{drive.Fs(), shell, forms, script, screen, "c:\\app\\",
-                          "c:\\app\\stowhold", drive.Drives()}};
     QObject guard;
 };
 
 TEST_F(ImageDoubleClickTest, ADoubleClickIsOneClickThenOneDoubleClickAndStepsOnePicture) {
-    StartProgram();
+    StartUp();
     mainwindow::frmStowhold& main = session.MainWindow().Form();
     main.cboPackageCategory.SetText("Props");
     ASSERT_EQ(main.imgImageBox.ToolTipText(), "a.jpg");
@@ -84,7 +61,7 @@ TEST_F(ImageDoubleClickTest, ADoubleClickIsOneClickThenOneDoubleClickAndStepsOne
 }
 
 TEST_F(ImageDoubleClickTest, ADoubleClickedThumbnailSelectsItsPackageAndClosesTheGallery) {
-    StartProgram();
+    StartUp();
     mainwindow::frmStowhold& main = session.MainWindow().Form();
     ASSERT_EQ(main.cboPackageName.Text(), "Lear");
     images::frmPhotos& gallery = session.Gallery().Window();

@@ -1,8 +1,5 @@
-#include "app/Session.h"
 #include "qtui/FormWidget.h"
-#include "qtui/QtEventPump.h"
-#include "qtui/QtForms.h"
-#include "tests/app/SessionFixture.h"
+#include "tests/qtui/QtSessionFixture.h"
 #include "ui/ProgramEnded.h"
 
 #include <QFontMetrics>
@@ -16,45 +13,20 @@
 namespace {
 
 // The main window drawn by Qt after the start-up loaded a stored package.
-class LoadedPackageRenderTest : public ::testing::Test {
+class LoadedPackageRenderTest : public qtuitest::QtSessionFixture {
 protected:
     LoadedPackageRenderTest() {
-        drive.MakeDir("c:\\app");
-        drive.MakeDir("c:\\stage");
-        drive.MakeDir("c:\\fs2002\\aircraft");
         const std::string cub = "c:\\stowhold\\Props\\Cub\\";
         drive.WriteFile(cub + "aircraft.cfg", "[fltsim.0]\r\ntitle=Piper Cub\r\n");
         drive.WriteFile(cub + "Documentation\\readme.txt", std::string(1536000, 'x'));
         drive.WriteFile(cub + "Documentation\\notes.txt", "notes");
         drive.WriteFile(cub + "Panel\\panel.cfg", "alias=base\\panel\r\n");
-        drive.WriteFile("c:\\app\\sx.ini",
-                        "ALTLOCATION0=Home\r\nALTSTAGINGDIR0=c:\\stage\\\r\n"
-                        "ALTSTOWHOLDDIR0=c:\\stowhold\\\r\nALTMSFSDIR0=c:\\fs2002\\\r\n"
-                        "ALTFIRSTPACKAGE0=Cub\r\nLOCATIONLAST=0\r\n");
-    }
-
-    // Starts up as the program does: the splash, then its timer shows the main window.
-    mainwindow::frmStowhold& StartUp() {
-        session.Start();
-        session.Splash().Timer1.Tick();
-        mainwindow::frmStowhold& main = session.MainWindow().Form();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(forms.ViewOf(main)));
-        QCoreApplication::processEvents();
-        return main;
+        WriteSettings("Cub");
     }
 
     QWidget* WidgetOf(const ui::Control& control) {
         return forms.ViewOf(session.MainWindow().Form())->WidgetOf(control);
     }
-
-    testsupport::TempDrive drive;
-    testsupport::ScriptedPrompter script;
-    qtui::QtEventPump pump;
-    qtui::QtForms forms{pump};
-    platform::FixedScreen screen{19200, 14400};
-    apptest::RecordingShell shell;
-    app::Session session{{drive.Fs(), shell, forms, script, screen, "c:\\app\\",
-                          "c:\\app\\stowhold", drive.Drives()}};
 };
 
 TEST_F(LoadedPackageRenderTest, TabsListsLabelsPictureAndSizeAreDrawn) {
