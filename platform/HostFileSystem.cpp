@@ -4,6 +4,7 @@
 #include "platform/DosAttribute.h"
 #include "platform/Encoding.h"
 #include "platform/FileError.h"
+#include "platform/HostCalls.h"
 #include "platform/LineRecords.h"
 #include "platform/SystemError.h"
 #include "platform/WindowsPath.h"
@@ -30,83 +31,6 @@
 namespace platform {
 
 namespace {
-
-std::string JoinHost(const std::string& directory, const std::string& name) {
-    if (!directory.empty() && directory.back() == '/') {
-        return directory + name;
-    }
-    return directory + "/" + name;
-}
-
-std::optional<struct stat> LinkStatus(const std::string& hostPath) {
-    struct stat status {};
-    if (lstat(hostPath.c_str(), &status) != 0) {
-        return std::nullopt;
-    }
-    return status;
-}
-
-std::optional<struct stat> Status(const std::string& hostPath) {
-    struct stat status {};
-    if (stat(hostPath.c_str(), &status) != 0) {
-        return std::nullopt;
-    }
-    return status;
-}
-
-template <typename StatusOf>
-bool SameEntry(const std::string& hostA, const std::string& hostB, StatusOf statusOf) {
-    const auto a = statusOf(hostA);
-    const auto b = statusOf(hostB);
-    return a && b && a->st_dev == b->st_dev && a->st_ino == b->st_ino;
-}
-
-bool IsReadOnly(const struct stat& status) {
-    return (status.st_mode & S_IWUSR) == 0;
-}
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            close(fd_);
-        }
-    }
-    int Get() const { return fd_; }
-    bool IsOpen() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
-
-struct DirCloser {
-    void operator()(DIR* dir) const { closedir(dir); }
-};
-using DirHandle = std::unique_ptr<DIR, DirCloser>;
-
-// Raw host names of the directory open as dirFd, without "." and "..".
-std::optional<std::vector<std::string>> ReadHostNames(int dirFd, int& error) {
-    const int ownFd = dup(dirFd);
-    DirHandle dir(ownFd >= 0 ? fdopendir(ownFd) : nullptr);
-    if (!dir) {
-        error = errno;
-        if (ownFd >= 0) {
-            close(ownFd);
-        }
-        return std::nullopt;
-    }
-    std::vector<std::string> names;
-    while (const dirent* entry = readdir(dir.get())) {
-        const std::string_view name = entry->d_name;
-        if (name != "." && name != "..") {
-            names.emplace_back(name);
-        }
-    }
-    return names;
-}
 
 char AsciiUpper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -166,12 +90,8 @@ bool FoldsCase(int dirFd) {
 // The host name a Windows name stands for in the directory open as dirFd, ignoring case, by
 // one pass over its listing: plain ASCII names, by far the most, are compared in place.
 std::optional<std::string> ScanForHostName(int dirFd, const std::string& name) {
-    const int ownFd = dup(dirFd);
-    DirHandle dir(ownFd >= 0 ? fdopendir(ownFd) : nullptr);
+    const host::DirHandle dir = host::OpenEntries(dirFd);
     if (!dir) {
-        if (ownFd >= 0) {
-            close(ownFd);
-        }
         return std::nullopt;
     }
     const bool asciiName = IsAscii(name);
@@ -202,10 +122,6 @@ bool Unchanged(const struct stat& kept, const struct stat& now) {
            SameTime(kept.st_mtim, now.st_mtim) && SameTime(kept.st_ctim, now.st_ctim);
 }
 
-std::int64_t Nanoseconds(const struct timespec& time) {
-    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
-}
-
 // Local file systems that stamp every change of a directory with the kernel's clock to the
 // nanosecond. Elsewhere (network and user-space file systems, FAT) a directory's times may
 // not tell a change, and no listing is kept.
@@ -232,21 +148,15 @@ bool StampsEveryChange(int dirFd) {
 // clock tick that stamps are taken from.
 bool IsSettled(int dirFd, const struct stat& status, std::int64_t readStart) {
     constexpr std::int64_t kMargin = 20'000'000;
-    return Nanoseconds(status.st_mtim) + kMargin < readStart &&
-           Nanoseconds(status.st_ctim) + kMargin < readStart && StampsEveryChange(dirFd);
-}
-
-std::int64_t RealTimeNow() {
-    struct timespec now {};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return Nanoseconds(now);
+    return host::Nanoseconds(status.st_mtim) + kMargin < readStart &&
+           host::Nanoseconds(status.st_ctim) + kMargin < readStart && StampsEveryChange(dirFd);
 }
 
 std::uint32_t AttributesOf(const std::string& hostPath, const std::string& hostName,
                            const struct stat& status) {
     const bool isDirectory = S_ISDIR(status.st_mode);
     std::uint32_t attributes = isDirectory ? kAttrDirectory : kAttrArchive;
-    if (IsReadOnly(status)) {
+    if (host::IsReadOnly(status)) {
         attributes |= kAttrReadOnly;
     }
     if (const auto dos = ReadDosAttribute(hostPath)) {
@@ -259,49 +169,6 @@ std::uint32_t AttributesOf(const std::string& hostPath, const std::string& hostN
     return attributes;
 }
 
-FileTime ToFileTime(const struct timespec& time) {
-    return FileTime(std::chrono::duration_cast<FileTime::duration>(
-        std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec)));
-}
-
-struct timespec ToTimespec(FileTime time) {
-    const auto sinceEpoch = time.time_since_epoch();
-    const auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
-    const auto nanoseconds =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch - seconds);
-    struct timespec result {};
-    result.tv_sec = static_cast<time_t>(seconds.count());
-    result.tv_nsec = static_cast<long>(nanoseconds.count());
-    return result;
-}
-
-int RenameNoReplace(const std::string& from, const std::string& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return 0;
-    }
-    if (errno != EINVAL && errno != ENOSYS) {
-        return errno;
-    }
-    if (LinkStatus(to)) {
-        return EEXIST;
-    }
-    return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
-
-// A failed flush fails like a failed write: what was written may not be on the disk.
-void SyncDirectory(const std::string& hostDir, const std::string& windowsPath) {
-    const int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        ThrowSystemError(errno, windowsPath);
-    }
-    const int result = fsync(fd);
-    const int error = errno;
-    close(fd);
-    if (result != 0) {
-        ThrowSystemError(error, windowsPath);
-    }
-}
-
 // A hidden file beside the target that becomes the target by a rename, or is removed.
 class TemporaryFile {
 public:
@@ -310,7 +177,7 @@ public:
         : windowsPath_(windowsPath) {
         // Short enough for any name the directory holds; created as a new file is, so the
         // process's umask applies.
-        const std::string stem = JoinHost(hostDir, "." + targetName.substr(0, 200) + ".");
+        const std::string stem = host::Join(hostDir, "." + targetName.substr(0, 200) + ".");
         static std::mt19937 random{std::random_device{}()};
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
             char suffix[16];
@@ -377,7 +244,7 @@ public:
             Fail(errno);
         }
         const int error = replaceExisting ? (rename(path_.c_str(), target.c_str()) == 0 ? 0 : errno)
-                                          : RenameNoReplace(path_, target);
+                                          : host::RenameNoReplace(path_, target);
         if (error != 0) {
             Fail(error);
         }
@@ -399,10 +266,6 @@ void KeepModeAndDosAttribute(TemporaryFile& file, const std::string& sourceHost,
     if (const auto dos = ReadDosAttribute(sourceHost)) {
         file.CheckError(WriteDosAttribute(file.Path(), *dos));
     }
-}
-
-[[noreturn]] void Refuse(int errnoValue, int number, const std::string& path) {
-    throw FileError(number, std::strerror(errnoValue), path);
 }
 
 } // namespace
@@ -427,7 +290,7 @@ public:
             return;
         }
         Listing& listing = it->second;
-        const std::optional<struct stat> now = Status(hostDir);
+        const std::optional<struct stat> now = host::Status(hostDir);
         bool kept = before && now && !listing.foldsCase && Unchanged(listing.status, *before);
         for (const std::string_view name : removed) {
             kept = kept && Remove(listing, name);
@@ -445,7 +308,7 @@ public:
     // The program created the directory: its listing is empty, and kept while the directory
     // stays as it is now.
     void KeepCreated(const std::string& hostDir) {
-        const FileDescriptor dirFd(open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const host::FileDescriptor dirFd(host::OpenDirectory(hostDir));
         struct stat status {};
         if (!dirFd.IsOpen() || fstat(dirFd.Get(), &status) != 0 ||
             !StampsEveryChange(dirFd.Get())) {
@@ -468,7 +331,7 @@ public:
             return &kept->names;
         }
         ++reads_;
-        const auto hostNames = ReadHostNames(dirFd, error);
+        const auto hostNames = host::ReadNames(dirFd, error);
         if (!hostNames) {
             return nullptr;
         }
@@ -507,7 +370,7 @@ public:
         if (const Listing* kept = Kept(hostDir, dirStatus)) {
             return Lookup(kept->names, name);
         }
-        const FileDescriptor dirFd(open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const host::FileDescriptor dirFd(host::OpenDirectory(hostDir));
         if (!dirFd.IsOpen()) {
             return std::nullopt;
         }
@@ -521,7 +384,7 @@ public:
             return ScanForHostName(dirFd.Get(), name);
         }
         int error = 0;
-        const auto hostNames = ReadHostNames(dirFd.Get(), error);
+        const auto hostNames = host::ReadNames(dirFd.Get(), error);
         if (!hostNames) {
             return std::nullopt;
         }
@@ -612,7 +475,7 @@ private:
 
 HostFileSystem::HostFileSystem(const DriveMap& drives, Clock clock)
     : drives_(drives),
-      names_(std::make_unique<NameCache>(clock ? std::move(clock) : Clock(RealTimeNow))) {}
+      names_(std::make_unique<NameCache>(clock ? std::move(clock) : Clock(host::RealTimeNow))) {}
 
 HostFileSystem::~HostFileSystem() {
     for (const auto& [device, pending] : pendingSyncs_) {
@@ -642,7 +505,7 @@ struct HostFileSystem::Resolved {
 HostFileSystem::Found HostFileSystem::FindEntry(const std::string& hostDir,
                                                 std::optional<struct stat>& dirStatus,
                                                 const std::string& name) const {
-    Found found{name, JoinHost(hostDir, name), std::nullopt, true};
+    Found found{name, host::Join(hostDir, name), std::nullopt, true};
     if (dirStatus) {
         if (const auto known = names_->Known(hostDir, *dirStatus, name)) {
             if (!*known) {
@@ -651,18 +514,18 @@ HostFileSystem::Found HostFileSystem::FindEntry(const std::string& hostDir,
             }
             if (**known != name) {
                 found.name = **known;
-                found.host = JoinHost(hostDir, found.name);
+                found.host = host::Join(hostDir, found.name);
             }
-            found.linkStatus = LinkStatus(found.host);
+            found.linkStatus = host::LinkStatus(found.host);
             return found;
         }
     }
-    found.linkStatus = LinkStatus(found.host);
+    found.linkStatus = host::LinkStatus(found.host);
     if (found.linkStatus) {
         return found;
     }
     if (!dirStatus) {
-        dirStatus = Status(hostDir);
+        dirStatus = host::Status(hostDir);
     }
     std::optional<std::string> hostName =
         dirStatus ? names_->Find(hostDir, *dirStatus, name) : std::nullopt;
@@ -671,8 +534,8 @@ HostFileSystem::Found HostFileSystem::FindEntry(const std::string& hostDir,
         return found;
     }
     found.name = std::move(*hostName);
-    found.host = JoinHost(hostDir, found.name);
-    found.linkStatus = LinkStatus(found.host);
+    found.host = host::Join(hostDir, found.name);
+    found.linkStatus = host::LinkStatus(found.host);
     return found;
 }
 
@@ -681,17 +544,17 @@ HostFileSystem::Resolved HostFileSystem::Resolve(const std::string& path, Access
     entry.windowsPath = path;
     const std::optional<WindowsPath> parsed = ParseWindowsPath(drives_.Absolute(path));
     if (!parsed) {
-        Refuse(EINVAL, kPathFileAccessError, path);
+        host::Refuse(EINVAL, kPathFileAccessError, path);
     }
     const std::optional<std::filesystem::path> root = drives_.HostRoot(parsed->drive);
     if (!root) {
-        Refuse(ENODEV, kDeviceUnavailable, path);
+        host::Refuse(ENODEV, kDeviceUnavailable, path);
     }
     std::string current = root->string();
     if (parsed->components.empty()) {
         entry.isRoot = true;
         entry.host = current;
-        entry.status = Status(current);
+        entry.status = host::Status(current);
         entry.exists = entry.status.has_value();
         return entry;
     }
@@ -701,11 +564,11 @@ HostFileSystem::Resolved HostFileSystem::Resolve(const std::string& path, Access
     }
     // One lstat per component where a kept listing or the exact spelling names it and it is
     // no link.
-    std::optional<struct stat> currentStatus = Status(current); // links followed
+    std::optional<struct stat> currentStatus = host::Status(current); // links followed
     for (std::size_t i = 0; i < last; ++i) {
         const std::string& component = parsed->components[i];
         if (!entry.parentFound) {
-            current = JoinHost(current, component);
+            current = host::Join(current, component);
             continue;
         }
         Found found = FindEntry(current, currentStatus, component);
@@ -719,7 +582,7 @@ HostFileSystem::Resolved HostFileSystem::Resolve(const std::string& path, Access
             if (!IsWorkDirectoryLink(*parsed, i)) {
                 entry.throughLink = true;
             }
-            currentStatus = Status(current);
+            currentStatus = host::Status(current);
         }
         if (!currentStatus || !S_ISDIR(currentStatus->st_mode)) {
             entry.parentFound = false;
@@ -729,7 +592,7 @@ HostFileSystem::Resolved HostFileSystem::Resolve(const std::string& path, Access
     entry.requestedName = parsed->components[last];
     if (!entry.parentFound) {
         entry.name = entry.requestedName;
-        entry.host = JoinHost(current, entry.name);
+        entry.host = host::Join(current, entry.name);
         return entry;
     }
     Found found = FindEntry(current, currentStatus, entry.requestedName);
@@ -739,69 +602,69 @@ HostFileSystem::Resolved HostFileSystem::Resolve(const std::string& path, Access
     if (found.named && found.linkStatus) {
         entry.exists = true;
         entry.isLink = S_ISLNK(found.linkStatus->st_mode);
-        entry.status = entry.isLink ? Status(entry.host) : found.linkStatus;
+        entry.status = entry.isLink ? host::Status(entry.host) : found.linkStatus;
     }
     return entry;
 }
 
 bool HostFileSystem::ResolveExactSpelling(const WindowsPath& path, const std::string& root,
                                           Resolved& entry) {
-    std::string host = root;
+    std::string hostPath = root;
     for (std::size_t i = 0; i + 1 < path.components.size(); ++i) {
-        host = JoinHost(host, path.components[i]);
+        hostPath = host::Join(hostPath, path.components[i]);
     }
     const std::string& name = path.components.back();
-    const std::string parentHost = host;
-    host = JoinHost(host, name);
-    const auto linkStatus = LinkStatus(host);
+    const std::string parentHost = hostPath;
+    hostPath = host::Join(hostPath, name);
+    const auto linkStatus = host::LinkStatus(hostPath);
     if (!linkStatus) {
         return false;
     }
     entry.parentHost = parentHost;
     entry.name = name;
     entry.requestedName = name;
-    entry.host = std::move(host);
+    entry.host = std::move(hostPath);
     entry.exists = true;
     entry.isLink = S_ISLNK(linkStatus->st_mode);
-    entry.status = entry.isLink ? Status(entry.host) : linkStatus;
+    entry.status = entry.isLink ? host::Status(entry.host) : linkStatus;
     return true;
 }
 
 struct stat HostFileSystem::StatExisting(const Resolved& entry) {
     if (!entry.parentFound) {
-        Refuse(ENOENT, kPathNotFound, entry.windowsPath);
+        host::Refuse(ENOENT, kPathNotFound, entry.windowsPath);
     }
     if (!entry.exists || !entry.status) {
-        Refuse(ENOENT, kFileNotFound, entry.windowsPath);
+        host::Refuse(ENOENT, kFileNotFound, entry.windowsPath);
     }
     return *entry.status;
 }
 
 void HostFileSystem::RequireChangeable(const Resolved& entry) const {
     if (!entry.parentFound) {
-        Refuse(ENOENT, kPathNotFound, entry.windowsPath);
+        host::Refuse(ENOENT, kPathNotFound, entry.windowsPath);
     }
     if (entry.throughLink || entry.isLink) {
-        Refuse(EACCES, kPermissionDenied, entry.windowsPath);
+        host::Refuse(EACCES, kPermissionDenied, entry.windowsPath);
     }
 }
 
 void HostFileSystem::RequireParentForNewEntry(const Resolved& entry) const {
     if (!entry.parentFound) {
-        Refuse(ENOENT, kPathNotFound, entry.windowsPath);
+        host::Refuse(ENOENT, kPathNotFound, entry.windowsPath);
     }
     if (entry.throughLink) {
-        Refuse(EACCES, kPermissionDenied, entry.windowsPath);
+        host::Refuse(EACCES, kPermissionDenied, entry.windowsPath);
     }
 }
 
 std::string HostFileSystem::ListedDirectory(const std::string& dir) const {
     const Resolved entry = Resolve(dir, Access::kRead);
     if (!entry.parentFound || !entry.exists) {
-        Refuse(ENOENT, kPathNotFound, dir);
+        host::Refuse(ENOENT, kPathNotFound, dir);
     }
     if (!entry.status || !S_ISDIR(entry.status->st_mode)) {
-        Refuse(ENOTDIR, kPathNotFound, dir);
+        host::Refuse(ENOTDIR, kPathNotFound, dir);
     }
     return entry.host;
 }
@@ -836,7 +699,7 @@ std::optional<DirEntry> ListedEntry(int dirFd, std::string& hostPath, std::size_
 std::vector<DirEntry> HostFileSystem::ListDirectory(const std::string& dir,
                                                     bool includeHiddenAndSystem) {
     const std::string hostDir = ListedDirectory(dir);
-    const FileDescriptor dirFd(open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const host::FileDescriptor dirFd(host::OpenDirectory(hostDir));
     if (!dirFd.IsOpen()) {
         ThrowSystemError(errno, dir);
     }
@@ -849,7 +712,7 @@ std::vector<DirEntry> HostFileSystem::ListDirectory(const std::string& dir,
     // In folded order already, one entry per folded name.
     std::vector<DirEntry> entries;
     entries.reserve(names->size());
-    std::string hostPath = JoinHost(hostDir, "");
+    std::string hostPath = host::Join(hostDir, "");
     const std::size_t nameStart = hostPath.size();
     for (const auto& [folded, hostName] : *names) {
         if (auto listed =
@@ -864,15 +727,13 @@ std::vector<DirEntry>
 HostFileSystem::ListDirectoriesAndNamedFiles(const std::string& dir,
                                              const std::vector<std::string>& fileNames) {
     const std::string hostDir = ListedDirectory(dir);
-    const FileDescriptor dirFd(open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    const int ownFd = dirFd.IsOpen() ? dup(dirFd.Get()) : -1;
-    DirHandle listing(ownFd >= 0 ? fdopendir(ownFd) : nullptr);
+    const host::FileDescriptor dirFd(host::OpenDirectory(hostDir));
+    if (!dirFd.IsOpen()) {
+        ThrowSystemError(errno, dir);
+    }
+    const host::DirHandle listing = host::OpenEntries(dirFd.Get());
     if (!listing) {
-        const int error = errno;
-        if (ownFd >= 0) {
-            close(ownFd);
-        }
-        ThrowSystemError(error, dir);
+        ThrowSystemError(errno, dir);
     }
     std::vector<std::string> wanted;
     for (const std::string& name : fileNames) {
@@ -891,7 +752,7 @@ HostFileSystem::ListDirectoriesAndNamedFiles(const std::string& dir,
         }
     }
     std::vector<DirEntry> entries;
-    std::string hostPath = JoinHost(hostDir, "");
+    std::string hostPath = host::Join(hostDir, "");
     const std::size_t nameStart = hostPath.size();
     for (const auto& [folded, hostName] : VisibleNames(hostNames)) {
         const unsigned char type = types[hostName];
@@ -942,11 +803,11 @@ bool HostFileSystem::IsLink(const std::string& path) {
 DirectoryId HostFileSystem::DirectoryIdentity(const std::string& dir) {
     const Resolved entry = Resolve(dir, Access::kRead);
     if (!entry.parentFound || !entry.exists) {
-        Refuse(ENOENT, kPathNotFound, dir);
+        host::Refuse(ENOENT, kPathNotFound, dir);
     }
     const auto& status = entry.status;
     if (!status || !S_ISDIR(status->st_mode)) {
-        Refuse(ENOTDIR, kPathNotFound, dir);
+        host::Refuse(ENOTDIR, kPathNotFound, dir);
     }
     return {static_cast<std::uint64_t>(status->st_dev), static_cast<std::uint64_t>(status->st_ino)};
 }
@@ -954,7 +815,7 @@ DirectoryId HostFileSystem::DirectoryIdentity(const std::string& dir) {
 void HostFileSystem::CreateDirectory(const std::string& dir) {
     const Resolved entry = Resolve(dir, Access::kChange);
     if (entry.isRoot || entry.exists) {
-        Refuse(EEXIST, kFileExists, dir);
+        host::Refuse(EEXIST, kFileExists, dir);
     }
     RequireParentForNewEntry(entry);
     if (mkdir(entry.host.c_str(), 0777) != 0) {
@@ -970,13 +831,13 @@ void HostFileSystem::CreateDirectory(const std::string& dir) {
 void HostFileSystem::RemoveDirectory(const std::string& dir) {
     const Resolved entry = Resolve(dir, Access::kChange);
     if (entry.isRoot) {
-        Refuse(EBUSY, kPathFileAccessError, dir);
+        host::Refuse(EBUSY, kPathFileAccessError, dir);
     }
     if (!entry.parentFound || !entry.exists) {
-        Refuse(ENOENT, kPathNotFound, dir);
+        host::Refuse(ENOENT, kPathNotFound, dir);
     }
     if (entry.throughLink) {
-        Refuse(EACCES, kPermissionDenied, dir);
+        host::Refuse(EACCES, kPermissionDenied, dir);
     }
     if (entry.isLink) {
         if (unlink(entry.host.c_str()) != 0) {
@@ -987,10 +848,10 @@ void HostFileSystem::RemoveDirectory(const std::string& dir) {
     }
     const struct stat status = StatExisting(entry);
     if (!S_ISDIR(status.st_mode)) {
-        Refuse(ENOTDIR, kPathNotFound, dir);
+        host::Refuse(ENOTDIR, kPathNotFound, dir);
     }
-    if (IsReadOnly(status)) {
-        Refuse(EACCES, kPathFileAccessError, dir);
+    if (host::IsReadOnly(status)) {
+        host::Refuse(EACCES, kPathFileAccessError, dir);
     }
     if (rmdir(entry.host.c_str()) != 0) {
         ThrowSystemError(errno, dir);
@@ -1002,40 +863,33 @@ void HostFileSystem::CopyFile(const std::string& from, const std::string& to, bo
     const Resolved source = Resolve(from, Access::kRead);
     const struct stat sourceStatus = StatExisting(source);
     if (!S_ISREG(sourceStatus.st_mode)) {
-        Refuse(EISDIR, kPathFileAccessError, from);
+        host::Refuse(EISDIR, kPathFileAccessError, from);
     }
     const Resolved target = Resolve(to, Access::kChange);
     RequireParentForNewEntry(target);
     if (target.exists) {
         if (!overwrite) {
-            Refuse(EEXIST, kFileExists, to);
+            host::Refuse(EEXIST, kFileExists, to);
         }
         RequireChangeable(target);
         const struct stat targetStatus = StatExisting(target);
         if (!S_ISREG(targetStatus.st_mode)) {
-            Refuse(EISDIR, kPathFileAccessError, to);
+            host::Refuse(EISDIR, kPathFileAccessError, to);
         }
-        if (IsReadOnly(targetStatus)) {
-            Refuse(EACCES, kPathFileAccessError, to);
+        if (host::IsReadOnly(targetStatus)) {
+            host::Refuse(EACCES, kPathFileAccessError, to);
         }
     }
 
-    const FileDescriptor input(open(source.host.c_str(), O_RDONLY | O_CLOEXEC));
+    const host::FileDescriptor input(open(source.host.c_str(), O_RDONLY | O_CLOEXEC));
     if (!input.IsOpen()) {
         ThrowSystemError(errno, from);
     }
     TemporaryFile copy(target.parentHost, target.name, to);
     char buffer[65536];
-    for (;;) {
-        const ssize_t count = read(input.Get(), buffer, sizeof buffer);
+    for (ssize_t count = 0; (count = host::ReadSome(input.Get(), buffer, sizeof buffer)) != 0;) {
         if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
             ThrowSystemError(errno, from);
-        }
-        if (count == 0) {
-            break;
         }
         copy.Write(buffer, static_cast<std::size_t>(count));
     }
@@ -1050,24 +904,24 @@ void HostFileSystem::CopyFile(const std::string& from, const std::string& to, bo
 void HostFileSystem::Rename(const std::string& from, const std::string& to) {
     const Resolved source = Resolve(from, Access::kChange);
     if (source.isRoot) {
-        Refuse(EBUSY, kPathFileAccessError, from);
+        host::Refuse(EBUSY, kPathFileAccessError, from);
     }
     if (!source.parentFound) {
-        Refuse(ENOENT, kPathNotFound, from);
+        host::Refuse(ENOENT, kPathNotFound, from);
     }
     if (!source.exists) {
-        Refuse(ENOENT, kFileNotFound, from);
+        host::Refuse(ENOENT, kFileNotFound, from);
     }
     if (source.throughLink) {
-        Refuse(EACCES, kPermissionDenied, from);
+        host::Refuse(EACCES, kPermissionDenied, from);
     }
     const Resolved target = Resolve(to, Access::kChange);
     if (target.isRoot) {
-        Refuse(EEXIST, kFileExists, to);
+        host::Refuse(EEXIST, kFileExists, to);
     }
     RequireParentForNewEntry(target);
     if (!target.exists) {
-        const int error = RenameNoReplace(source.host, target.host);
+        const int error = host::RenameNoReplace(source.host, target.host);
         if (error != 0) {
             ThrowSystemError(error, error == EEXIST ? to : from);
         }
@@ -1081,14 +935,14 @@ void HostFileSystem::Rename(const std::string& from, const std::string& to) {
     }
     // The target may be the source itself in another case (also on a host that ignores
     // case, where both spellings reach it).
-    if (!SameEntry(source.parentHost, target.parentHost, Status) ||
-        !SameEntry(source.host, target.host, LinkStatus)) {
-        Refuse(EEXIST, kFileExists, to);
+    if (!host::SameEntry(host::Status(source.parentHost), host::Status(target.parentHost)) ||
+        !host::SameEntry(host::LinkStatus(source.host), host::LinkStatus(target.host))) {
+        host::Refuse(EEXIST, kFileExists, to);
     }
     if (target.requestedName == source.name) {
         return;
     }
-    if (rename(source.host.c_str(), JoinHost(target.parentHost, target.requestedName).c_str()) !=
+    if (rename(source.host.c_str(), host::Join(target.parentHost, target.requestedName).c_str()) !=
         0) {
         ThrowSystemError(errno, from);
     }
@@ -1098,21 +952,21 @@ void HostFileSystem::Rename(const std::string& from, const std::string& to) {
 void HostFileSystem::DeleteFile(const std::string& path) {
     const Resolved entry = Resolve(path, Access::kChange);
     if (!entry.parentFound) {
-        Refuse(ENOENT, kPathNotFound, path);
+        host::Refuse(ENOENT, kPathNotFound, path);
     }
     if (!entry.exists || entry.isRoot) {
-        Refuse(ENOENT, kFileNotFound, path);
+        host::Refuse(ENOENT, kFileNotFound, path);
     }
     if (entry.throughLink) {
-        Refuse(EACCES, kPermissionDenied, path);
+        host::Refuse(EACCES, kPermissionDenied, path);
     }
     if (!entry.isLink) {
         const struct stat status = StatExisting(entry);
         if (S_ISDIR(status.st_mode)) {
-            Refuse(EISDIR, kPathFileAccessError, path);
+            host::Refuse(EISDIR, kPathFileAccessError, path);
         }
-        if (IsReadOnly(status)) {
-            Refuse(EACCES, kPathFileAccessError, path);
+        if (host::IsReadOnly(status)) {
+            host::Refuse(EACCES, kPathFileAccessError, path);
         }
     }
     if (unlink(entry.host.c_str()) != 0) {
@@ -1152,45 +1006,38 @@ std::uint64_t HostFileSystem::FileLength(const std::string& path) {
 }
 
 FileTime HostFileSystem::GetModifiedTime(const std::string& path) {
-    return ToFileTime(StatExisting(Resolve(path, Access::kRead)).st_mtim);
+    return host::ToFileTime(StatExisting(Resolve(path, Access::kRead)).st_mtim);
 }
 
 void HostFileSystem::SetModifiedTime(const std::string& path, FileTime time) {
     const Resolved entry = Resolve(path, Access::kChange);
     StatExisting(entry);
     RequireChangeable(entry);
-    const struct timespec times[2] = {{0, UTIME_OMIT}, ToTimespec(time)};
+    const struct timespec times[2] = {{0, UTIME_OMIT}, host::ToTimespec(time)};
     if (utimensat(AT_FDCWD, entry.host.c_str(), times, 0) != 0) {
         ThrowSystemError(errno, path);
     }
 }
 
 FileTime HostFileSystem::GetAccessTime(const std::string& path) {
-    return ToFileTime(StatExisting(Resolve(path, Access::kRead)).st_atim);
+    return host::ToFileTime(StatExisting(Resolve(path, Access::kRead)).st_atim);
 }
 
 std::string HostFileSystem::ReadFile(const std::string& path) {
     const Resolved entry = Resolve(path, Access::kRead);
     const struct stat status = StatExisting(entry);
     if (!S_ISREG(status.st_mode)) {
-        Refuse(EISDIR, kPathFileAccessError, path);
+        host::Refuse(EISDIR, kPathFileAccessError, path);
     }
-    const FileDescriptor input(open(entry.host.c_str(), O_RDONLY | O_CLOEXEC));
+    const host::FileDescriptor input(open(entry.host.c_str(), O_RDONLY | O_CLOEXEC));
     if (!input.IsOpen()) {
         ThrowSystemError(errno, path);
     }
     std::string bytes;
     char buffer[65536];
-    for (;;) {
-        const ssize_t count = read(input.Get(), buffer, sizeof buffer);
+    for (ssize_t count = 0; (count = host::ReadSome(input.Get(), buffer, sizeof buffer)) != 0;) {
         if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
             ThrowSystemError(errno, path);
-        }
-        if (count == 0) {
-            break;
         }
         bytes.append(buffer, static_cast<std::size_t>(count));
     }
@@ -1229,7 +1076,7 @@ void HostFileSystem::ReplaceFile(const std::string& path, const std::string& byt
 bool HostFileSystem::ReplaceFileFrom(const std::string& path, ByteSource& source) {
     const Resolved target = Resolve(path, Access::kChange);
     if (target.isRoot) {
-        Refuse(EISDIR, kPathFileAccessError, path);
+        host::Refuse(EISDIR, kPathFileAccessError, path);
     }
     RequireParentForNewEntry(target);
     std::optional<struct stat> existing;
@@ -1237,10 +1084,10 @@ bool HostFileSystem::ReplaceFileFrom(const std::string& path, ByteSource& source
         RequireChangeable(target);
         existing = StatExisting(target);
         if (!S_ISREG(existing->st_mode)) {
-            Refuse(EISDIR, kPathFileAccessError, path);
+            host::Refuse(EISDIR, kPathFileAccessError, path);
         }
-        if (IsReadOnly(*existing)) {
-            Refuse(EACCES, kPathFileAccessError, path);
+        if (host::IsReadOnly(*existing)) {
+            host::Refuse(EACCES, kPathFileAccessError, path);
         }
     }
     TemporaryFile file(target.parentHost, target.name, path);
@@ -1283,17 +1130,17 @@ void HostFileSystem::Settle(const Resolved& entry, bool deferred) {
     if (deferred) {
         DeferSync(entry);
     } else {
-        SyncDirectory(entry.parentHost, entry.windowsPath);
+        host::SyncDirectory(entry.parentHost, entry.windowsPath);
     }
 }
 
 void HostFileSystem::DeferSync(const Resolved& entry) {
     // The walk that resolved the entry read its directory's status already.
-    const auto status = entry.parentStatus ? entry.parentStatus : Status(entry.parentHost);
+    const auto status = entry.parentStatus ? entry.parentStatus : host::Status(entry.parentHost);
     if (!status || pendingSyncs_.count(status->st_dev) != 0) {
         return;
     }
-    const int dirFd = open(entry.parentHost.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dirFd = host::OpenDirectory(entry.parentHost);
     if (dirFd < 0) {
         ThrowSystemError(errno, entry.windowsPath);
     }
