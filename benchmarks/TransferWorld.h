@@ -4,9 +4,15 @@
 #include "store/PackageStore.h"
 #include "tests/support/NeutralServices.h"
 #include "tests/support/TempDrive.h"
+#include "transfers/CompressedFileRestore.h"
 #include "transfers/PackageTransfers.h"
+#include "transfers/ReferenceReport.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace benchmarks {
 
@@ -14,6 +20,19 @@ class MainForm : public ui::Form {
 public:
     MainForm() : Form("frmStowhold", ui::BorderStyle::Sizable, {9000, 6000}) {}
     ui::ProgressBar prbProgress{*this, "prbProgress", {7320, 120, 1335, 255}};
+};
+
+class NothingToRestore : public transfers::CompressedFileRestore {
+public:
+    bool Restore(const std::string&) override { return true; }
+};
+
+// For searches that must not list anything: a list shown fails.
+class NoReferenceList : public transfers::ReferenceReport {
+public:
+    void ShowReferenceList(const std::string& caption, const std::vector<std::string>&) override {
+        throw std::logic_error("unexpected reference list: " + caption);
+    }
 };
 
 // A temporary drive with one session's store and transfers over it, and neutral services.
@@ -28,8 +47,8 @@ struct TransferWorld {
     store::PackageStore packages{
         {drive.Fs(), prompter, mainWindow, display, compressionTest, pictureTest, reduction}};
     MainForm mainForm;
-    testsupport::NothingToRestore restore;
-    testsupport::NoReferenceList report;
+    NothingToRestore restore;
+    NoReferenceList report;
     transfers::PackageTransfers transfers{
         {drive.Fs(), prompter, packages, mainForm.prbProgress, restore, report}};
 };

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks the formatting of every C++ file and that no two committed names differ only in case.
+# Checks the formatting of every C++ file, that no two committed names differ only in case and
+# that every #include keeps to the layers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 status=0
@@ -18,4 +19,5 @@ if [ -n "$clashes" ]; then
     echo "$clashes" >&2
     status=1
 fi
+scripts/check-includes.sh || status=1
 exit $status

@@ -5,8 +5,6 @@
 #include "store/ConfigReduction.h"
 #include "store/PackageDisplay.h"
 #include "store/PictureTest.h"
-#include "transfers/CompressedFileRestore.h"
-#include "transfers/ReferenceReport.h"
 #include "ui/Prompter.h"
 
 #include <optional>
@@ -43,19 +41,6 @@ public:
 class EveryPictureAccepted : public store::PictureTest {
 public:
     bool LoadImageBoxPicture(const std::string&) override { return true; }
-};
-
-class NothingToRestore : public transfers::CompressedFileRestore {
-public:
-    bool Restore(const std::string&) override { return true; }
-};
-
-// For searches that must not list anything: a list shown fails.
-class NoReferenceList : public transfers::ReferenceReport {
-public:
-    void ShowReferenceList(const std::string& caption, const std::vector<std::string>&) override {
-        throw std::logic_error("unexpected reference list: " + caption);
-    }
 };
 
 // Shows nothing of the loaded package.
