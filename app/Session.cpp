@@ -28,14 +28,15 @@ Session::Session(SessionServices services)
     : s_(std::move(services)), unzip_(s_.fileSystem, s_.prompter, s_.forms.Pump()),
       zip_(s_.fileSystem, s_.forms.Pump()),
       fileCompression_(s_.fileSystem, s_.prompter, unzip_, zip_),
+      pictureLoader_(s_.fileSystem, mainWindowPort_),
+      packages_(store::PackageStoreServices{s_.fileSystem, s_.prompter, mainWindowPort_,
+                                            mainWindowPort_, fileCompression_, pictureLoader_,
+                                            configReductionPort_}),
       configReduction_({s_.fileSystem, s_.prompter, s_.forms, packages_,
                         [this](ui::Form& form) { CenterForm(form, s_.screen); }}),
-      pictureLoader_(s_.fileSystem, mainWindow_),
-      packages_(store::PackageStoreServices{s_.fileSystem, s_.prompter, mainWindow_, mainWindow_,
-                                            fileCompression_, pictureLoader_, configReduction_}),
       settings_(settings::SettingsServices{
           s_.fileSystem, s_.shell, s_.prompter, s_.forms, s_.screen, packages_.GetLocations(),
-          packages_.State(), packages_.Walks(), mainWindow_,
+          packages_.State(), packages_.Walks(), mainWindowPort_,
           [this](ui::Form& form) { CenterForm(form, s_.screen); }, s_.ownExecutable, s_.drives}),
       mainWindow_(mainwindow::MainWindowServices{s_.fileSystem, s_.shell, s_.forms, s_.prompter,
                                                  packages_, settings_.State()}),
@@ -80,6 +81,8 @@ Session::Session(SessionServices services)
           {s_.fileSystem, s_.prompter, packages_, clipboard_, PictureViewsOf(mainWindow_)}),
       gallery_({s_.fileSystem, s_.forms, s_.prompter, packages_, PictureViewsOf(mainWindow_),
                 GalleryMainWindowOf(), [this](ui::Form& form) { CenterForm(form, s_.screen); }}) {
+    configReductionPort_.Attach(configReduction_);
+    mainWindowPort_.Attach(mainWindow_);
     splash_.CenterForm = [this](ui::Form& form) { CenterForm(form, s_.screen); };
     splash_.ShowMainWindow = [this] { s_.forms.ShowModeless(mainWindow_.Form()); };
     mainWindow_.OnLoad = [this] { MainWindowLoad(); };

@@ -6,6 +6,7 @@
 #include "aircraftcfg/frmRename.h"
 #include "app/SessionAdapters.h"
 #include "app/SessionOperations.h"
+#include "app/SessionPorts.h"
 #include "app/frmSplash.h"
 #include "archives/FileCompression.h"
 #include "archives/UnzipBinding.h"
@@ -74,12 +75,17 @@ private:
     images::GalleryMainWindow GalleryMainWindowOf();
 
     SessionServices s_;
+    // Built first, so that each part is given only what exists already: the parts built before
+    // the main window and the configuration reduction get these ports, which the constructor
+    // attaches once those parts exist (see app/SessionPorts.h).
+    MainWindowPort mainWindowPort_;
+    ConfigReductionPort configReductionPort_;
     archives::UnzipBinding unzip_;
     archives::ZipBinding zip_;
     archives::FileCompression fileCompression_;
-    aircraftcfg::AircraftConfigReduction configReduction_;
     images::ImageBoxPictureLoader pictureLoader_;
     store::PackageStore packages_;
+    aircraftcfg::AircraftConfigReduction configReduction_;
     settings::Settings settings_;
     mainwindow::MainWindow mainWindow_;
     frmSplash splash_;
