@@ -1,5 +1,6 @@
 #include "archives/UnzipRun.h"
 
+#include "archives/MendedFileSource.h"
 #include "archives/UnzipBinding.h"
 #include "archives/UnzipCodes.h"
 #include "platform/FileError.h"
@@ -86,7 +87,10 @@ int UnzipRun::Open() {
     zip_error_t error;
     zip_error_init(&error);
     // The archive proper begins after the prefix its offsets do not count.
-    SourceHandle source(zip_source_file_create(host.c_str(), directory_.prefix, -1, &error));
+    SourceHandle source(
+        directory_.raggedExtras.empty()
+            ? zip_source_file_create(host.c_str(), directory_.prefix, -1, &error)
+            : CreateMendedFileSource(host, directory_.prefix, directory_.raggedExtras, &error));
     if (source) {
         archive_.reset(zip_open_from_source(source.get(), ZIP_RDONLY, &error));
         if (archive_) {

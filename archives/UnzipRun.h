@@ -34,8 +34,9 @@ private:
 int CodeOf(int libzipError);
 
 // One run over one archive: opened as the classic unzip tool reads it (later duplicates,
-// header times that differ from the directory's, bytes before and after the archive are
-// accepted), refused when members overlap; members opened with the run's password.
+// header times that differ from the directory's, bytes before and after the archive, ragged
+// central extra fields are accepted), refused when members overlap; members opened with the
+// run's password.
 class UnzipRun {
 public:
     UnzipRun(UnzipBinding& binding, platform::FileSystem& fs, const std::string& zipFile)

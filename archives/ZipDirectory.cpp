@@ -141,14 +141,20 @@ struct CentralFields {
 };
 
 // The ZIP64 and AES extra fields; the ZIP64 one holds only the figures saturated above.
-bool ReadExtras(const std::vector<unsigned char>& extra, CentralFields& fields) {
+// tail is where the whole fields end: what follows, the classic tool passes over.
+bool ReadExtras(const std::vector<unsigned char>& extra, CentralFields& fields, std::size_t& tail) {
     std::size_t at = 0;
-    while (at + 4 <= extra.size()) {
+    tail = extra.size();
+    while (at < extra.size()) {
+        tail = at;
+        if (at + 4 > extra.size()) {
+            return true;
+        }
         const auto id = static_cast<std::uint16_t>(Little(&extra[at], 2));
         const auto size = static_cast<std::size_t>(Little(&extra[at + 2], 2));
         const std::size_t data = at + 4;
         if (data + size > extra.size()) {
-            return true; // a ragged tail, as the classic tool tolerates
+            return true;
         }
         if (id == kZip64Extra) {
             std::size_t field = data;
@@ -167,6 +173,7 @@ bool ReadExtras(const std::vector<unsigned char>& extra, CentralFields& fields) 
             fields.aesVersion = static_cast<std::uint16_t>(Little(&extra[data], 2));
         }
         at = data + size;
+        tail = at;
     }
     return true;
 }
@@ -209,9 +216,14 @@ DirectoryReading ReadZipDirectory(const std::string& hostPath) {
         fields.uncompressedSize = Little(&central[24], 4);
         fields.localOffset = Little(&central[42], 4);
         extra.resize(static_cast<std::size_t>(extraLength));
-        if (!file.ReadAt(at + kCentralSize + nameLength, extra.data(), extra.size()) ||
-            !ReadExtras(extra, fields)) {
+        const std::uint64_t extraAt = at + kCentralSize + nameLength;
+        std::size_t tail = 0;
+        if (!file.ReadAt(extraAt, extra.data(), extra.size()) || !ReadExtras(extra, fields, tail)) {
             return reading;
+        }
+        if (std::any_of(extra.begin() + static_cast<std::ptrdiff_t>(tail), extra.end(),
+                        [](unsigned char byte) { return byte != 0; })) {
+            directory.raggedExtras.push_back({extraAt + tail, extraLength - tail});
         }
         at += kCentralSize + nameLength + extraLength + commentLength;
 

@@ -16,12 +16,22 @@ struct DirectoryEntry {
     std::uint16_t aesVersion = 0;
 };
 
+// Bytes of the archive's file, from offset on.
+struct ByteRange {
+    std::uint64_t offset = 0;
+    std::uint64_t length = 0;
+};
+
 // The layout of a ZIP archive, read from its file as the classic unzip tool reads it.
 struct ZipDirectory {
     // Bytes before the archive proper that its offsets do not count (a program written in
     // front of an archive that was not adjusted to it).
     std::uint64_t prefix = 0;
     std::vector<DirectoryEntry> entries;
+    // The ends of central extra blocks that the classic tool passes over and libzip refuses:
+    // a field running past its block, or padding shorter than a field's header that is not
+    // zeros. Read as zeros, they are padding libzip accepts.
+    std::vector<ByteRange> raggedExtras;
 };
 
 // Why a directory could not be had.

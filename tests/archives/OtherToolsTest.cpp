@@ -64,6 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"SelfExtracting", "MZ" + BitmapLike(6000, 21) + ZipBytes(kPanel), kPanelFiles},
         AcceptedCase{"BytesAfterTheEnd", ZipBytes(kPanel) + "\r\n-- sent with a mailer --\r\n",
                      kPanelFiles},
+        // A time field that says 9 bytes where 5 follow before the block ends.
+        AcceptedCase{
+            "ExtraFieldRunningPastItsBlock",
+            WithCentralExtra(ZipBytes(kPanel), std::string("UT\x09\x00\x03\x00\x58\x24\x4a", 9)),
+            kPanelFiles},
+        // A whole time field, then two bytes of padding that are no field.
+        AcceptedCase{"PaddingAfterTheExtraFields",
+                     WithCentralExtra(ZipBytes(kPanel),
+                                      std::string("UT\x05\x00\x01\x00\x58\x24\x4a\x01\x02", 11)),
+                     kPanelFiles},
         AcceptedCase{"Bzip2",
                      FixtureArchive("7zip-bzip2.zip"),
                      {"down/a.zip", "stage/out/Panel/panel.bmp"}}),

@@ -202,6 +202,26 @@ std::string WithLocalTimeLater(std::string archiveBytes) {
     return archiveBytes;
 }
 
+std::string WithCentralExtra(const std::string& archiveBytes, const std::string& extra) {
+    const std::size_t end = Find(archiveBytes, "PK\x05\x06");
+    const std::size_t entries = Get(archiveBytes, end + 10, 2);
+    std::size_t at = Get(archiveBytes, end + 16, 4);
+    std::string out = archiveBytes.substr(0, at);
+    for (std::size_t i = 0; i < entries; ++i) {
+        const std::size_t nameLength = Get(archiveBytes, at + 28, 2);
+        const std::size_t extraLength = Get(archiveBytes, at + 30, 2);
+        const std::size_t commentLength = Get(archiveBytes, at + 32, 2);
+        std::string header = archiveBytes.substr(at, 46 + nameLength);
+        Put(header, 30, static_cast<std::uint32_t>(extra.size()), 2);
+        out +=
+            header + extra + archiveBytes.substr(at + 46 + nameLength + extraLength, commentLength);
+        at += 46 + nameLength + extraLength + commentLength;
+    }
+    std::string record = archiveBytes.substr(end);
+    Put(record, 12, static_cast<std::uint32_t>(out.size() - Get(archiveBytes, end + 16, 4)), 4);
+    return out + record;
+}
+
 std::string WithSharedData(std::string archiveBytes, std::size_t index) {
     Put(archiveBytes, Find(archiveBytes, "PK\x01\x02", index) + 42, 0, 4);
     return archiveBytes;

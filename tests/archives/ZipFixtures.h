@@ -79,6 +79,8 @@ std::string WithDamagedData(std::string archiveBytes);
 // The local header of the first member says a time two seconds later than the directory
 // (archives made on macOS).
 std::string WithLocalTimeLater(std::string archiveBytes);
+// Every member's central extra block replaced by extra.
+std::string WithCentralExtra(const std::string& archiveBytes, const std::string& extra);
 // The central header of the member at index points at the local header of member 0, so the
 // two share their data.
 std::string WithSharedData(std::string archiveBytes, std::size_t index);
