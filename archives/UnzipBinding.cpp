@@ -6,6 +6,7 @@
 #include "platform/Case.h"
 #include "platform/Encoding.h"
 #include "platform/FileError.h"
+#include "platform/WriteBatch.h"
 
 #include <algorithm>
 #include <chrono>
@@ -249,8 +250,19 @@ int UnzipBinding::RunUnzip(const std::string& zipFile, const std::string& extrac
     if (opened != kUnzipOk) {
         return opened;
     }
-    return Extraction(*this, fileSystem_, prompter_, pump_, run, zipFile, extractDir, options)
-        .Members();
+    Extraction extraction(*this, fileSystem_, prompter_, pump_, run, zipFile, extractDir, options);
+    if (options.testOnly) {
+        return extraction.Members();
+    }
+    // The new files are made durable together, once the last is written.
+    platform::WriteBatch batch(fileSystem_);
+    const int code = extraction.Members();
+    try {
+        batch.End();
+    } catch (const platform::FileError& error) {
+        return std::max(code, WriteFailureCode(error));
+    }
+    return code;
 }
 
 namespace {

@@ -50,6 +50,9 @@ public:
         : fileSystem_(fileSystem), prompter_(prompter), pump_(pump) {}
 
     // zipFile a file, extractDir its target directory (ending "\"; created when missing).
+    // The files an extraction creates are made durable together at its end; a failed flush
+    // answers as a failed write does (kUnzipDiskFull when the disk is full, else
+    // kUnzipWarning).
     int RunUnzip(const std::string& zipFile, const std::string& extractDir,
                  const UnzipOptions& options);
 

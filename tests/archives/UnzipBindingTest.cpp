@@ -243,6 +243,56 @@ TEST_F(UnzipBindingTest, AFileThatCannotBeWrittenIsAWarningAndTheRunGoesOn) {
     EXPECT_EQ(drive.ReadFile("c:\\stage\\out\\b.bmp"), "kept");
 }
 
+// Counts the write batches and the files written outside one.
+class BatchRecordingFileSystem : public testsupport::FaultyFileSystem {
+public:
+    using FaultyFileSystem::FaultyFileSystem;
+    void BeginWriteBatch() override {
+        ++depth;
+        FaultyFileSystem::BeginWriteBatch();
+    }
+    void EndWriteBatch() override {
+        --depth;
+        ++ends;
+        FaultyFileSystem::EndWriteBatch();
+    }
+    bool ReplaceFileFrom(const std::string& path, platform::ByteSource& source) override {
+        if (depth == 0) {
+            ++writtenOutsideABatch;
+        }
+        return FaultyFileSystem::ReplaceFileFrom(path, source);
+    }
+    int depth = 0;
+    int ends = 0;
+    int writtenOutsideABatch = 0;
+};
+
+TEST_F(UnzipBindingTest, ExtractionWritesItsFilesInOneBatchAndATestInNone) {
+    BatchRecordingFileSystem recording(drive.Fs());
+    archives::UnzipBinding unzip(recording, script, pump);
+    Zip(kArchive, {{"Panel/panel.cfg", "[Window00]\r\n"}, {"a.bmp", "a"}, {"b.bmp", "b"}});
+
+    EXPECT_EQ(unzip.RunUnzip(kArchive, kTarget, kTestOfFile), archives::kUnzipOk);
+    EXPECT_EQ(recording.ends, 0);
+    EXPECT_EQ(unzip.RunUnzip(kArchive, kTarget, kIntoStaging), archives::kUnzipOk);
+
+    EXPECT_EQ(recording.ends, 1);
+    EXPECT_EQ(recording.depth, 0);
+    EXPECT_EQ(recording.writtenOutsideABatch, 0);
+    EXPECT_EQ(HostFiles(), (std::vector<std::string>{"down/a.zip", "stage/out/Panel/panel.cfg",
+                                                     "stage/out/a.bmp", "stage/out/b.bmp"}));
+}
+
+TEST_F(UnzipBindingTest, FailedFinalFlushAnswersAsAFailedWrite) {
+    Zip(kArchive, {{"a.bmp", "a"}, {"b.bmp", "b"}});
+    fs.FailOnCall(testsupport::FaultyOperation::Flush, 1, platform::kDiskFull);
+    EXPECT_EQ(Unzip(kIntoStaging), archives::kUnzipDiskFull);
+
+    fs.FailOnCall(testsupport::FaultyOperation::Flush, 2, platform::kPathFileAccessError);
+    EXPECT_EQ(bindings.Unzip().RunUnzip(kArchive, "c:\\stage\\other\\", kIntoStaging),
+              archives::kUnzipWarning);
+}
+
 TEST_F(UnzipBindingTest, FileMemberNamedLikeAFolderMemberIsAWarning) {
     Zip(kArchive, {FixtureMember("Panel/").Directory(),
                    {"PANEL", "file in the folder's place"},

@@ -178,6 +178,25 @@ TEST_F(ZipProcessingTest, CorruptOuterArchiveIsReportedAndWhatCameOutIsSearched)
               (std::vector<std::string>{"ZIP_bad.zip/NestedZIP1_inner.zip/panel.cfg"}));
 }
 
+TEST_F(ZipProcessingTest, FailedFlushOfTheUnpackedFilesIsReportedAndTheNestedOnesFollow) {
+    MakePlane();
+    fs.FailOnCall(testsupport::FaultyOperation::Flush, 1, platform::kDiskFull);
+    Choose("c:\\down\\Plane.zip");
+    script.ExpectMessage(
+        "There was a problem with the zip file(c:\\down\\Plane.zip).  It may be corrupt. (code 50)",
+        ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+    ExpectNested("panel.zip", ui::MsgAnswer::Yes);
+    ExpectNested("sound.zip", ui::MsgAnswer::No);
+
+    EXPECT_TRUE(Process());
+
+    script.VerifyDone();
+    EXPECT_EQ(StagingFiles(), (std::vector<std::string>{
+                                  "ZIP_Plane.zip/NestedZIP1_panel.zip/panel.cfg",
+                                  "ZIP_Plane.zip/aircraft.cfg",
+                              }));
+}
+
 TEST_F(ZipProcessingTest, CorruptNestedArchiveIsReportedWithItsPath) {
     Zip("c:\\down\\a.zip", {{"inner.zip", "not an archive at all"}});
     Choose("c:\\down\\a.zip");
