@@ -5,11 +5,9 @@
 // the disk, as the program's file replacements are. Run with TMPDIR on a RAM file system to
 // see the work without the disk.
 
-#include "archives/ArchiveBindings.h"
 #include "archives/PackageCompression.h"
-#include "store/PackageStore.h"
-#include "tests/support/NeutralServices.h"
-#include "tests/support/TempDrive.h"
+#include "benchmarks/ArchivesWorld.h"
+#include "benchmarks/GeneratedContent.h"
 #include "ui/Form.h"
 #include "ui/ProgressBar.h"
 
@@ -30,57 +28,6 @@ constexpr std::size_t kGaugeBytes = 200'000;
 constexpr const char* kPackage = "c:\\stowhold\\Aircraft - Light Jets\\Bench\\";
 
 using Clock = std::chrono::steady_clock;
-
-std::uint32_t Next(std::uint32_t& state) {
-    state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
-    return state;
-}
-
-// 24-bit pixels in rows: flat areas of a few colours, as panels and textures have, and some
-// areas of fine detail.
-std::string BitmapLike(std::size_t bytes, std::uint32_t seed) {
-    std::string out(bytes, '\0');
-    const std::uint32_t palette[] = {0x202020, 0x3a3a40, 0x808890, 0xc0c0c0, 0x1040a0, 0xf0f0e0};
-    std::size_t at = 0;
-    while (at + 3 <= bytes) {
-        const std::size_t pixels = 8 + Next(seed) % 400;
-        const std::uint32_t colour = palette[Next(seed) % std::size(palette)];
-        const bool detailed = Next(seed) % 5 == 0;
-        for (std::size_t i = 0; i < pixels && at + 3 <= bytes; ++i, at += 3) {
-            const std::uint32_t noise = detailed ? Next(seed) & 0x0f0f0f : 0;
-            const std::uint32_t pixel = colour ^ noise;
-            out[at] = static_cast<char>(pixel & 0xff);
-            out[at + 1] = static_cast<char>((pixel >> 8) & 0xff);
-            out[at + 2] = static_cast<char>((pixel >> 16) & 0xff);
-        }
-    }
-    return out;
-}
-
-// Code-like bytes: a small vocabulary of instruction words with random operands.
-std::string GaugeLike(std::size_t bytes, std::uint32_t seed) {
-    std::string out(bytes, '\0');
-    for (std::size_t at = 0; at < bytes; ++at) {
-        const std::uint32_t r = Next(seed);
-        out[at] = (r & 3) == 0 ? static_cast<char>(r >> 8)
-                               : static_cast<char>("\x8b\x45\x08\x89\xe5\x55\xc3\x90"[r % 8]);
-    }
-    return out;
-}
-
-class StillPump : public ui::EventPump {
-public:
-    void LetPendingRepaintsRun() override {}
-};
-
-class MainWindowOfOneView : public store::MainWindowLink {
-public:
-    bool StagingViewShown() override { return false; }
-    std::vector<std::string> CategoryListEntries() override { return {}; }
-    void EndProgram() override { throw std::logic_error("program ended"); }
-};
 
 class ProgressForm : public ui::Form {
 public:
@@ -151,18 +98,18 @@ std::string Inflate(const std::string& in, std::size_t size) {
 }
 
 // The package on a temporary drive with the archives stack over it.
-class Rig {
+class Rig : public benchmarks::ArchivesWorld {
 public:
     Rig() {
         std::uint32_t seed = 7;
         for (int i = 0; i < kBitmaps; ++i) {
             const std::string folder = i % 3 == 0 ? "panel\\" : "texture\\";
             Add(kPackage + folder + "bitmap" + std::to_string(i) + ".bmp",
-                BitmapLike(kBitmapBytes, ++seed));
+                benchmarks::BitmapLike(kBitmapBytes, ++seed));
         }
         for (int i = 0; i < kGauges; ++i) {
             Add(std::string(kPackage) + "gauges\\gauge" + std::to_string(i) + ".gau",
-                GaugeLike(kGaugeBytes, ++seed));
+                benchmarks::GaugeLike(kGaugeBytes, ++seed));
         }
         drive.WriteFile(std::string(kPackage) + "aircraft.cfg", "[fltsim.0]\r\ntitle=Bench\r\n");
         packages.GetLocations() = {"c:\\stage\\", "c:\\stowhold\\", "c:\\msfs\\", "c:\\app\\"};
@@ -250,16 +197,6 @@ private:
     }
 
 public:
-    testsupport::TempDrive drive;
-    testsupport::RefusingPrompter prompter;
-    StillPump pump;
-    MainWindowOfOneView mainWindow;
-    testsupport::NoPackageDisplay display;
-    testsupport::EveryPictureAccepted pictures;
-    testsupport::NoConfigReduction reduction;
-    archives::ArchiveBindings bindings{drive.Fs(), prompter, pump};
-    store::PackageStore packages{
-        {drive.Fs(), prompter, mainWindow, display, bindings.Files(), pictures, reduction}};
     ProgressForm form;
     archives::PackageCompression compression{drive.Fs(), bindings.Files(), packages,
                                              form.prbProgress, pump};
