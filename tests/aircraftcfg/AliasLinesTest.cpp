@@ -63,29 +63,39 @@ TEST_F(AliasLinesTest, ALongFileIsNotCutShort) {
     EXPECT_EQ(Rewrite(before, "z"), after);
 }
 
-TEST_F(AliasLinesTest, AFileThatCannotBeWrittenIsReportedAndStaysAsItWas) {
+// A failed replace and a read-only file are both reported, and the file stays as it was.
+struct WriteFault {
+    const char* name;
+    void (*arrange)(testsupport::FaultyFileSystem& fs, const std::string& path);
+};
+
+class AliasLinesWriteFaultTest : public AliasLinesTest,
+                                 public ::testing::WithParamInterface<WriteFault> {};
+
+TEST_P(AliasLinesWriteFaultTest, TheFileIsReportedAndStaysAsItWas) {
     const std::string before = "[fltsim]\r\n  alias=Big Jet\\panel\r\n";
     drive.WriteFile(kPanel, before);
-    fs.FailOn(FaultyOperation::Replace, kPanel);
-    prompter.ExpectMessage(
-        aircraftcfg::AliasRewriteProblemMessage(kPanel, "big_jet\\panel", "Permission denied"),
-        ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+    GetParam().arrange(fs, kPanel);
+    prompter.ExpectMessage("The file c:\\msfs\\aircraft\\small_jet\\panel\\panel.cfg could not be "
+                           "rewritten (Permission denied).  Its alias= lines still name the alias "
+                           "as stored, not big_jet\\panel.",
+                           ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
 
     EXPECT_FALSE(aircraftcfg::RewriteAliasLines(fs, prompter, "big_jet\\panel", kPanel));
     EXPECT_EQ(drive.ReadFile(kPanel), before);
 }
 
-TEST_F(AliasLinesTest, AReadOnlyFileStaysAsItWas) {
-    const std::string before = "[fltsim]\r\nalias=Big Jet\\panel\r\n";
-    drive.WriteFile(kPanel, before);
-    fs.SetAttributes(kPanel, platform::kAttrReadOnly);
-    prompter.ExpectMessage(
-        aircraftcfg::AliasRewriteProblemMessage(kPanel, "big_jet\\panel", "Permission denied"),
-        ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
-
-    EXPECT_FALSE(aircraftcfg::RewriteAliasLines(fs, prompter, "big_jet\\panel", kPanel));
-    EXPECT_EQ(drive.ReadFile(kPanel), before);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Faults, AliasLinesWriteFaultTest,
+    ::testing::Values(WriteFault{"FailedReplace",
+                                 [](testsupport::FaultyFileSystem& fs, const std::string& path) {
+                                     fs.FailOn(FaultyOperation::Replace, path);
+                                 }},
+                      WriteFault{"ReadOnlyFile",
+                                 [](testsupport::FaultyFileSystem& fs, const std::string& path) {
+                                     fs.SetAttributes(path, platform::kAttrReadOnly);
+                                 }}),
+    [](const ::testing::TestParamInfo<WriteFault>& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace aircraftcfgtest

@@ -219,7 +219,10 @@ TEST_F(ConfigReductionTest, OkWithoutASelectionAsksAgainAndTheCloseBoxChangesNot
     drive.WriteFile("c:\\stage\\model.a\\a.mdl", "m");
     drive.WriteFile("c:\\stage\\SX_MSFSImportName.txt", "Imported\r\n");
     script.ExpectModal<frmMultipleCfg>("frmMultipleCfg", [this](frmMultipleCfg& f) {
-        script.ExpectMessage(aircraftcfg::kPickConfigurationMessage, MsgButtons::OK, MsgIcon::None);
+        script.ExpectMessage(
+            "Please pick a configuration by selecting it and selecting 'OK', or by "
+            "double clicking it.",
+            MsgButtons::OK, MsgIcon::None);
         f.cmdOK.Click();
         EXPECT_TRUE(f.IsLoaded());
         forms.UserClose(f);
@@ -307,7 +310,8 @@ TEST_F(ConfigReductionTest, AReadOnlyFileIsReportedAndStagingStaysAsItWas) {
     drive.WriteFile("c:\\stage\\texture.b\\b.bmp", "t");
     drive.Fs().SetAttributes(kCfg, platform::kAttrReadOnly);
     ExpectPick({"A  (fltsim.0)", "B  (fltsim.1)"}, 0);
-    script.ExpectMessage(aircraftcfg::ReductionProblemMessage(kCfg, "Permission denied"),
+    script.ExpectMessage("The file c:\\stage\\aircraft.cfg could not be rewritten (Permission "
+                         "denied).  It and the Staging folders stay as they were.",
                          MsgButtons::OK, MsgIcon::Exclamation);
 
     GoToStaging();

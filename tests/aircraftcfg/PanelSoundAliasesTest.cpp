@@ -213,11 +213,15 @@ TEST_F(PanelSoundAliasesTest, FileErrorsAreReportedAndNothingIsLost) {
     drive.WriteFile("c:\\stowhold\\Jets\\Odd Jet\\sound\\sound.cfg", "[Sounds]\r\n");
     Rebuild();
     CreatePanelAliasOf("Big Jet");
-    script.ExpectMessage(aircraftcfg::kPasteProblemMessage, MsgButtons::OK, MsgIcon::Exclamation);
+    script.ExpectMessage("Problem encountered.  The file(s) may be set to READ ONLY mode (i.e. "
+                         "they're on a CD ROM).",
+                         MsgButtons::OK, MsgIcon::Exclamation);
     Run("Odd Jet", kPastePanel);
     EXPECT_FALSE(Exists("c:\\stowhold\\Jets\\Odd Jet\\panel\\panel.cfg"));
 
-    script.ExpectMessage(aircraftcfg::kRestoreProblemMessage, MsgButtons::OK, MsgIcon::Exclamation);
+    script.ExpectMessage("Problem encountered.  The file or directory may be set to READ ONLY mode "
+                         "(i.e. they're on a CD ROM).",
+                         MsgButtons::OK, MsgIcon::Exclamation);
     Run("Odd Jet", kRestoreSound);
     EXPECT_EQ(drive.ReadFile("c:\\stowhold\\Jets\\Odd Jet\\sound\\sound.cfg"), "[Sounds]\r\n");
     EXPECT_TRUE(Exists("c:\\stowhold\\Jets\\Odd Jet\\oldsound.cfg"));

@@ -1,6 +1,4 @@
 #include "aircraftcfg/frmRename.h"
-#include "mainwindow/CommandTexts.h"
-#include "store/StoreQueries.h"
 #include "tests/app/SessionFixture.h"
 
 namespace aircraftcfgtest {
@@ -11,6 +9,9 @@ using ui::MsgButtons;
 using ui::MsgIcon;
 
 constexpr int kRename = 3;
+constexpr const char* kRenameProblem =
+    "A problem occurred during the rename process.  The file or directories involved may be set "
+    "to READ ONLY mode (i.e. they're on a CD ROM).";
 constexpr const char* kPlaneCfg = "c:\\stowhold\\Props\\My Plane\\aircraft.cfg";
 
 // The category Props holds My Plane (two configurations), Base, and Panel Only without an
@@ -98,10 +99,10 @@ TEST_F(RenameTest, RefusedNamesKeepTheWindowOpen) {
             const char* nameAfter;
             const char* titleAfter;
         } cases[] = {
-            {"", "T", aircraftcfg::kEnterPackageNameMessage, "", "T"},
-            {" P", "T", aircraftcfg::kInvalidPackageNameMessage, "", "T"},
-            {"P", "", aircraftcfg::kEnterAircraftNameMessage, "P", ""},
-            {"P", " T", aircraftcfg::kInvalidAircraftNameMessage, "P", ""},
+            {"", "T", "You must enter a package name.", "", "T"},
+            {" P", "T", "Invalid package Name.", "", "T"},
+            {"P", "", "You must enter an aircraft name.", "P", ""},
+            {"P", " T", "Invalid aircraft name.", "P", ""},
         };
         for (const auto& c : cases) {
             f.txtRenamePackageName.SetText(c.name);
@@ -114,7 +115,7 @@ TEST_F(RenameTest, RefusedNamesKeepTheWindowOpen) {
         }
         f.txtRenamePackageName.SetText("base");
         f.txtRenameAircraftTitle.SetText("MULTI");
-        ExpectWarning(store::PackageNameExistsMessage("Props"));
+        ExpectWarning("Package name already exists in Props.  Please use another name.");
         f.cmdAccept.Click();
         EXPECT_TRUE(f.IsLoaded());
         EXPECT_EQ(f.txtRenamePackageName.Text(), "base");
@@ -197,11 +198,11 @@ TEST_F(RenameTest, ATooLongOrMissingAircraftCfgIsReportedAndKeepsTheFolder) {
     ExpectRename([this](frmRename& f) {
         f.txtRenamePackageName.SetText("Renamed");
         f.txtRenameAircraftTitle.SetText("New");
-        ExpectWarning(aircraftcfg::kRenameProblemMessage);
+        ExpectWarning(kRenameProblem);
         f.cmdAccept.Click();
         EXPECT_TRUE(f.IsLoaded());
         std::filesystem::remove(drive.HostPath(kPlaneCfg));
-        ExpectWarning(aircraftcfg::kRenameProblemMessage);
+        ExpectWarning(kRenameProblem);
         f.cmdAccept.Click();
         f.cmdCancel.Click();
     });
@@ -215,9 +216,12 @@ TEST_F(RenameTest, TheDispatcherRefusesAnInstalledOrAliasedPackage) {
     drive.WriteFile("c:\\stowhold\\Props\\Base\\sound\\sound.cfg",
                     "[fltsim]\r\nalias=Panel Only\\sound\r\n");
     StartProgram();
-    ExpectWarning(mainwindow::kRenameWhileInstalled);
+    ExpectWarning("Sorry, no renaming allowed while package is installed in MSFS.  Remove package "
+                  "from MSFS first.");
     Run("My Plane");
-    script.ExpectMessage(mainwindow::kSoundUsedNoRename, MsgButtons::OK, MsgIcon::Information);
+    script.ExpectMessage("Cannot rename.  The sound configuration in this package is used (via "
+                         "alias) by an aircraft(s) in the Stowhold as shown.",
+                         MsgButtons::OK, MsgIcon::Information);
     Run("Panel Only");
 }
 
