@@ -1,6 +1,5 @@
 #include "images/PictureImport.h"
 
-#include "images/PictureTexts.h"
 #include "tests/app/SessionFixture.h"
 #include "tests/images/PictureFiles.h"
 
@@ -8,6 +7,8 @@ namespace {
 
 using ui::MsgButtons;
 using ui::MsgIcon;
+
+constexpr const char* kImportTitle = "Import Image File ...";
 
 class FakeClipboard : public images::ClipboardPicture {
 public:
@@ -57,9 +58,9 @@ TEST_F(PictureImportTest, WithoutASelectedPackageNeitherImportStarts) {
     drive.MakeDir("c:\\stowhold\\A");
     StartProgram();
     ASSERT_EQ(Main().cboPackageName.Text(), "");
-    script.ExpectMessage(images::kSelectPackageFirstMessage, MsgButtons::OK, MsgIcon::Exclamation)
-        .ExpectMessage(images::kSelectPackageFirstMessage, MsgButtons::OK, MsgIcon::Exclamation)
-        .ExpectMessage(images::kSelectPackageFirstMessage, MsgButtons::OK, MsgIcon::Exclamation);
+    script.ExpectMessage("Please select a package first.", MsgButtons::OK, MsgIcon::Exclamation)
+        .ExpectMessage("Please select a package first.", MsgButtons::OK, MsgIcon::Exclamation)
+        .ExpectMessage("Please select a package first.", MsgButtons::OK, MsgIcon::Exclamation);
     Main().mnuImportImageFile.Click();
     Main().cmdScreenShot.Click();
     clipboard.picture = Picture(4, 4);
@@ -70,7 +71,7 @@ TEST_F(PictureImportTest, WithoutASelectedPackageNeitherImportStarts) {
 TEST_F(PictureImportTest, AChosenFileIsCopiedIntoANewImagesDirectoryAndShown) {
     drive.WriteFile("c:\\photos\\Shot One.JPG", "picture");
     StartWithPackage();
-    script.ExpectOpenFile(images::kImportImageTitle, "c:\\photos\\Shot One.JPG");
+    script.ExpectOpenFile(kImportTitle, "c:\\photos\\Shot One.JPG");
     Main().cmdImportImageFile.Click();
     EXPECT_EQ(drive.ReadFile(std::string(kPackage) + "images\\Shot One.JPG"), "picture");
     EXPECT_EQ(Pictures(), (std::vector<std::string>{"c:\\stowhold\\a\\p\\images\\shot one.jpg"}));
@@ -82,7 +83,7 @@ TEST_F(PictureImportTest, AFileOfTheSameNameIsReplaced) {
     drive.WriteFile(std::string(kPackage) + "images\\x.jpg", "old");
     drive.WriteFile("c:\\photos\\X.jpg", "new");
     StartWithPackage();
-    script.ExpectOpenFile(images::kImportImageTitle, "c:\\photos\\X.jpg");
+    script.ExpectOpenFile(kImportTitle, "c:\\photos\\X.jpg");
     Main().mnuImportImageFile.Click();
     EXPECT_EQ(drive.ReadFile(std::string(kPackage) + "images\\x.jpg"), "new");
     EXPECT_EQ(Pictures().size(), 1u);
@@ -106,7 +107,7 @@ TEST_P(TakenNameTest, AFileNameUsedElsewhereInThePackageIsRefused) {
     drive.WriteFile(std::string(kPackage) + c.packageFile, "package");
     drive.WriteFile(c.chosen, "picture");
     StartWithPackage();
-    script.ExpectOpenFile(images::kImportImageTitle, c.chosen)
+    script.ExpectOpenFile(kImportTitle, c.chosen)
         .ExpectMessage(std::string("This package already contains a file named ") + c.shownName +
                            ".  Please rename the image file before importing it.",
                        MsgButtons::OK, MsgIcon::Exclamation);
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PictureImportTest, CancellingCopiesNothingAndStillRefreshes) {
     StartWithPackage();
     drive.WriteFile(std::string(kPackage) + "later.txt", "l");
-    script.ExpectOpenFile(images::kImportImageTitle, std::nullopt);
+    script.ExpectOpenFile(kImportTitle, std::nullopt);
     Main().mnuImportImageFile.Click();
     EXPECT_FALSE(drive.HostExists(std::string(kPackage) + "images"));
     EXPECT_EQ(Main().lstComponents(7).ListCount(), 2);
@@ -137,16 +138,16 @@ TEST_F(PictureImportTest, CancellingCopiesNothingAndStillRefreshes) {
 TEST_F(PictureImportTest, CopyFailuresShowTheErrorNumber) {
     drive.MakeDir("c:\\photos");
     StartWithPackage();
-    script.ExpectOpenFile(images::kImportImageTitle, "c:\\photos\\missing.jpg")
-        .ExpectMessage(std::string(images::kCopyImageErrorMessage) + "53", MsgButtons::OK,
+    script.ExpectOpenFile(kImportTitle, "c:\\photos\\missing.jpg")
+        .ExpectMessage("An error has occurred while copying image file.  Error 53", MsgButtons::OK,
                        MsgIcon::None);
     Main().mnuImportImageFile.Click();
 
     drive.Fs().RemoveDirectory(std::string(kPackage) + "images");
     drive.WriteFile(std::string(kPackage) + "images", "a file in the way");
     drive.WriteFile("c:\\photos\\a.jpg", "a");
-    script.ExpectOpenFile(images::kImportImageTitle, "c:\\photos\\a.jpg")
-        .ExpectMessage(std::string(images::kCopyImageErrorMessage) + "58", MsgButtons::OK,
+    script.ExpectOpenFile(kImportTitle, "c:\\photos\\a.jpg")
+        .ExpectMessage("An error has occurred while copying image file.  Error 58", MsgButtons::OK,
                        MsgIcon::None);
     Main().mnuImportImageFile.Click();
 }
@@ -155,7 +156,7 @@ TEST_F(PictureImportTest, AScreenshotGoesToStagingsNewImagesDirectory) {
     StartProgram();
     Main().cmdGoToStaging.Click();
     clipboard.picture = Picture(20, 10);
-    script.ExpectMessage(images::kScreenshotDoneMessage, MsgButtons::OK, MsgIcon::None);
+    script.ExpectMessage("Done.", MsgButtons::OK, MsgIcon::None);
     import.mnuImportImageClipboard_Click();
     const QImage written(QString::fromStdString(drive.HostPath("c:\\stage\\images\\image1.jpg")),
                          "JPG");
@@ -182,7 +183,7 @@ TEST_F(PictureImportTest, AScreenshotTakesTheFirstNumberThePackageDoesNotUse) {
             drive.WriteFile(std::string(kPackage) + file, "x");
         }
         Main().cmdRefresh.Click();
-        script.ExpectMessage(images::kScreenshotDoneMessage, MsgButtons::OK, MsgIcon::None);
+        script.ExpectMessage("Done.", MsgButtons::OK, MsgIcon::None);
         import.mnuImportImageClipboard_Click();
         EXPECT_TRUE(drive.HostExists(std::string(kPackage) + "images\\" + c.expected))
             << c.expected;
@@ -194,7 +195,7 @@ TEST_F(PictureImportTest, AHiddenFileOfTheNextNameIsNotOverwritten) {
     drive.Fs().SetAttributes(std::string(kPackage) + "images\\image1.jpg", platform::kAttrHidden);
     StartWithPackage();
     clipboard.picture = Picture(4, 4);
-    script.ExpectMessage(images::kScreenshotDoneMessage, MsgButtons::OK, MsgIcon::None);
+    script.ExpectMessage("Done.", MsgButtons::OK, MsgIcon::None);
     import.mnuImportImageClipboard_Click();
     EXPECT_EQ(drive.ReadFile(std::string(kPackage) + "images\\image1.jpg"), "hidden");
     EXPECT_TRUE(drive.HostExists(std::string(kPackage) + "images\\image2.jpg"));
@@ -203,22 +204,24 @@ TEST_F(PictureImportTest, AHiddenFileOfTheNextNameIsNotOverwritten) {
 TEST_F(PictureImportTest, AFailedScreenshotShowsTheErrorAndNoDone) {
     StartWithPackage();
     clipboard.picture = images::RgbPicture{};
-    script.ExpectMessage(std::string(images::kCreateImageErrorMessage) + "26001", MsgButtons::OK,
-                         MsgIcon::None);
+    script.ExpectMessage("An error has occurred while creating image file.  Error 26001",
+                         MsgButtons::OK, MsgIcon::None);
     import.mnuImportImageClipboard_Click();
     EXPECT_FALSE(drive.HostExists(std::string(kPackage) + "images\\image1.jpg"));
 
     drive.Fs().RemoveDirectory(std::string(kPackage) + "images");
     drive.WriteFile(std::string(kPackage) + "images", "a file in the way");
     clipboard.picture = Picture(4, 4);
-    script.ExpectMessage(std::string(images::kCreateImageErrorMessage) + "58", MsgButtons::OK,
-                         MsgIcon::None);
+    script.ExpectMessage("An error has occurred while creating image file.  Error 58",
+                         MsgButtons::OK, MsgIcon::None);
     EXPECT_FALSE(import.ImportClipboardImage());
 }
 
 TEST_F(PictureImportTest, AnEmptyClipboardAsksForThePrintScreenKey) {
     StartWithPackage();
-    script.ExpectMessage(images::kPrintScreenFirstMessage, MsgButtons::OK, MsgIcon::Exclamation);
+    script.ExpectMessage("You have to press the Print Screen key in Flight Simulator to take a "
+                         "screen shot first.",
+                         MsgButtons::OK, MsgIcon::Exclamation);
     EXPECT_FALSE(import.ImportClipboardImage());
     EXPECT_FALSE(drive.HostExists(std::string(kPackage) + "images"));
 }

@@ -1,5 +1,3 @@
-#include "images/PictureTexts.h"
-#include "store/FileRemoval.h"
 #include "tests/app/SessionFixture.h"
 #include "tests/images/PictureFiles.h"
 
@@ -8,6 +6,9 @@ namespace {
 using ui::MsgAnswer;
 using ui::MsgButtons;
 using ui::MsgIcon;
+
+constexpr const char* kFirstImageDone =
+    "Done.\r\n\r\nThis image will now be the first to be displayed for this package.";
 
 // A stored package P in category A whose pictures are named by each test.
 class PictureTabTest : public apptest::SessionFixture {
@@ -72,7 +73,7 @@ TEST_F(PictureTabTest, TheShownPictureBecomesTheOnlyFirstPicture) {
     Main().cmdImgNext.Click();
     Main().cmdImgNext.Click();
     EXPECT_EQ(Shown(), "front.jpg");
-    script.ExpectMessage(images::kFirstImageDoneMessage, MsgButtons::OK, MsgIcon::None);
+    script.ExpectMessage(kFirstImageDone, MsgButtons::OK, MsgIcon::None);
     Main().cmdFirstImage.Click();
     for (const char* name : {"a.jpg", "b.jpg", "(front).jpg"}) {
         EXPECT_TRUE(drive.HostExists(std::string(kImages) + name)) << name;
@@ -86,7 +87,7 @@ TEST_F(PictureTabTest, TheShownPictureBecomesTheOnlyFirstPicture) {
 
 TEST_F(PictureTabTest, TheFirstPictureMarkedAgainKeepsItsName) {
     StartWithPictures({"(a).jpg", "b.jpg"});
-    script.ExpectMessage(images::kFirstImageDoneMessage, MsgButtons::OK, MsgIcon::None);
+    script.ExpectMessage(kFirstImageDone, MsgButtons::OK, MsgIcon::None);
     Main().cmdFirstImage.Click();
     EXPECT_TRUE(drive.HostExists(std::string(kImages) + "(a).jpg"));
     EXPECT_TRUE(drive.HostExists(std::string(kImages) + "b.jpg"));
@@ -96,7 +97,9 @@ TEST_F(PictureTabTest, ARenameThatMeetsAnExistingNameStopsWithoutMarking) {
     StartWithPictures({"(abc).jpg", "abc.jpg", "z.jpg"});
     Main().cmdImgPrevious.Click();
     EXPECT_EQ(Shown(), "z.jpg");
-    script.ExpectMessage(images::kRenameImagesProblemMessage, MsgButtons::OK, MsgIcon::Exclamation);
+    script.ExpectMessage("There was a problem renaming image files.  The files may be set to READ "
+                         "ONLY mode (i.e. they're on a CD ROM).",
+                         MsgButtons::OK, MsgIcon::Exclamation);
     Main().cmdFirstImage.Click();
     for (const char* name : {"(abc).jpg", "abc.jpg", "z.jpg"}) {
         EXPECT_TRUE(drive.HostExists(std::string(kImages) + name)) << name;
@@ -130,7 +133,10 @@ TEST_F(PictureTabTest, AnImagesDirectoryStillHoldingFilesStaysAndIsReported) {
     drive.WriteFile(std::string(kImages) + ".keep", "k");
     StartWithPictures({"a.jpg"});
     script.ExpectMessage("Delete a.jpg?", MsgButtons::YesNo, MsgIcon::None, MsgAnswer::Yes)
-        .ExpectMessage(store::kRemoveDirectoryProblemMessage, MsgButtons::OK, MsgIcon::Exclamation);
+        .ExpectMessage(
+            "There was a problem removing a directory.  The directory or files contained "
+            "in it may be set to READ ONLY mode (i.e. they're on a CD ROM).",
+            MsgButtons::OK, MsgIcon::Exclamation);
     Main().cmdDeleteImage.Click();
     EXPECT_TRUE(drive.HostExists(std::string(kImages) + ".keep"));
 }

@@ -1,6 +1,5 @@
 #include "images/QtClipboardPicture.h"
 
-#include "images/PictureTexts.h"
 #include "tests/app/SessionFixture.h"
 
 #include <QClipboard>
@@ -63,7 +62,7 @@ TEST_F(QtClipboardPictureTest, TheScreenshotMenuWritesTheClipboardIntoThePackage
     image.fill(QColor(0, 0, 255));
     Clipboard().setImage(image);
     StartProgram();
-    script.ExpectMessage(images::kScreenshotDoneMessage, MsgButtons::OK, MsgIcon::None);
+    script.ExpectMessage("Done.", MsgButtons::OK, MsgIcon::None);
     Main().mnuImportScreenshot.Click();
 
     const QImage written(
@@ -73,7 +72,9 @@ TEST_F(QtClipboardPictureTest, TheScreenshotMenuWritesTheClipboardIntoThePackage
     EXPECT_EQ(Main().imgImageBox.ToolTipText(), "image1.jpg");
 
     Clipboard().clear();
-    script.ExpectMessage(images::kPrintScreenFirstMessage, MsgButtons::OK, MsgIcon::Exclamation);
+    script.ExpectMessage("You have to press the Print Screen key in Flight Simulator to take a "
+                         "screen shot first.",
+                         MsgButtons::OK, MsgIcon::Exclamation);
     Main().cmdScreenShot.Click();
 }
 
