@@ -12,7 +12,7 @@ namespace store {
 
 namespace {
 
-constexpr const char* kBreak = "\n\n";
+constexpr const char* kBreak = "\r\n\r\n";
 // Shorter than this, a .cfg beside a long one of its name is taken for a stub.
 constexpr std::uint64_t kShortCfgLength = 70;
 constexpr std::uint64_t kLongCfgLength = 1000;

@@ -12,9 +12,14 @@ class DuplicateFilesTest : public PackageLoadFixture {
 protected:
     std::string QuestionFor(const std::string& first, const std::string& second) {
         auto& fs = drive.Fs();
-        return store::DuplicateQuestion(
-            first, fs.FileLength(first), store::GeneralDateText(fs.GetModifiedTime(first)), second,
-            fs.FileLength(second), store::GeneralDateText(fs.GetModifiedTime(second)));
+        const auto facts = [&fs](const std::string& path) {
+            return "  (Size: " + std::to_string(fs.FileLength(path)) +
+                   " Date: " + store::GeneralDateText(fs.GetModifiedTime(path)) + ")";
+        };
+        return "A duplicate filename condition has occurred.\r\n\r\nShould I use this "
+               "file:\r\n\r\n" +
+               first + facts(first) + "\r\n\r\nInstead of this file? :\r\n\r\n" + second +
+               facts(second);
     }
 };
 
@@ -23,7 +28,12 @@ TEST_F(DuplicateFilesTest, AStoredPackageWithOneNameTwiceStopsTheProgramAndTouch
     WriteSized(dir + "texture\\a.bmp", 10);
     WriteSized(dir + "panel\\a.bmp", 20);
     prompter.ExpectMessage(
-        store::DuplicateInStowholdMessage(dir + "panel\\a.bmp", dir + "texture\\a.bmp"),
+        "Your Stowhold directory location seems to be invalid as a duplicate filename condition "
+        "occurred while loading components for a package:\r\n\r\n"
+        "c:\\stowhold\\jets\\plane\\panel\\a.bmp\r\n\r\n"
+        "c:\\stowhold\\jets\\plane\\texture\\a.bmp\r\n\r\n"
+        "This is a dangerous situation.  Stowhold Manager will now stop.  Please restart Stowhold "
+        "Manager and double check the Stowhold location.",
         MsgButtons::OK, MsgIcon::Critical);
 
     EXPECT_THROW(rig.LoadStowhold(dir), ui::ProgramEnded);
@@ -165,9 +175,10 @@ TEST_F(DuplicateFilesTest, ThreeOfOneNameAreComparedFromTheLastPairBackwards) {
 TEST_F(DuplicateFilesTest, TheQuestionShowsPathsSizesAndDates) {
     EXPECT_EQ(store::DuplicateQuestion("c:\\s\\a\\x.wav", 10, "12/19/2026 3:04:05 AM",
                                        "c:\\s\\b\\x.wav", 20, "1/2/2027 12:00:00 PM"),
-              "A duplicate filename condition has occurred.\n\nShould I use this file:\n\n"
-              "c:\\s\\a\\x.wav  (Size: 10 Date: 12/19/2026 3:04:05 AM)\n\n"
-              "Instead of this file? :\n\nc:\\s\\b\\x.wav  (Size: 20 Date: 1/2/2027 12:00:00 PM)");
+              "A duplicate filename condition has occurred.\r\n\r\nShould I use this file:\r\n\r\n"
+              "c:\\s\\a\\x.wav  (Size: 10 Date: 12/19/2026 3:04:05 AM)\r\n\r\n"
+              "Instead of this file? :\r\n\r\n"
+              "c:\\s\\b\\x.wav  (Size: 20 Date: 1/2/2027 12:00:00 PM)");
     using namespace std::chrono;
     EXPECT_EQ(store::GeneralDateText(sys_days{year{2026} / December / 19} + hours(15) + minutes(4) +
                                      seconds(5)),

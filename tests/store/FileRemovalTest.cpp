@@ -8,6 +8,10 @@ namespace {
 
 using ::testing::IsEmpty;
 
+constexpr const char* kRemoveDirectoryProblem =
+    "There was a problem removing a directory.  The directory or files contained in it may be set "
+    "to READ ONLY mode (i.e. they're on a CD ROM).";
+
 class FileRemovalTest : public StoreFixture {
 protected:
     // Answers whether the program ended.
@@ -33,8 +37,10 @@ TEST_F(FileRemovalTest, APathThatIsNotASafeTreeEndsTheProgramAndDeletesNothing) 
         "c:x\\",
     };
     for (const char* dir : refused) {
-        prompter.ExpectMessage(store::kCriticalLocationsMessage, ui::MsgButtons::OK,
-                               ui::MsgIcon::Critical);
+        prompter.ExpectMessage("Critical error.  Please restart Stowhold Manager and verify that "
+                               "your Staging, Stowhold and MSFS directory locations are set up "
+                               "correctly.",
+                               ui::MsgButtons::OK, ui::MsgIcon::Critical);
         EXPECT_TRUE(EmptyEndsProgram(dir)) << dir;
         prompter.VerifyDone();
     }
@@ -119,12 +125,13 @@ TEST_F(FileRemovalTest, DirectoriesThatCannotBeRemovedAreReportedOneByOne) {
     store::DirectoryWalks mediaWalks{media, state, readers, compression, pictures, mainWindow};
     store::FileRemoval mediaRemoval{media, prompter, mainWindow, state, mediaWalks};
 
-    prompter.ExpectMessage(store::RemoveFileProblemMessage("c:\\stage\\b\\two.txt"),
-                           ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
-    prompter.ExpectMessage(store::kRemoveDirectoryProblemMessage, ui::MsgButtons::OK,
-                           ui::MsgIcon::Exclamation);
-    prompter.ExpectMessage(store::kRemoveDirectoryProblemMessage, ui::MsgButtons::OK,
-                           ui::MsgIcon::Exclamation);
+    prompter.ExpectMessage(
+        "There was a problem removing file c:\\stage\\b\\two.txt - It may be set "
+        "to READ-ONLY mode (i.e. it is on a CD) or it may still be in use.  "
+        "Check the file properties.",
+        ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+    prompter.ExpectMessage(kRemoveDirectoryProblem, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+    prompter.ExpectMessage(kRemoveDirectoryProblem, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
     mediaRemoval.EmptyDirTree("c:\\stage\\");
 
     EXPECT_FALSE(drive.HostExists("c:\\stage\\a"));

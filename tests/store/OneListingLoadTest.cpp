@@ -120,12 +120,13 @@ TEST_F(OneListingLoadTest, StagingWithDuplicatesAndAReductionThatDeletesAFolder)
             fs.DeleteFile("c:\\staging\\extra\\extra.txt");
             fs.RemoveDirectory("c:\\staging\\extra");
         };
-        const std::string date = "5/1/2024 12:00:00 AM";
         side.prompter.ExpectMessage(
-            store::DuplicateQuestion("c:\\staging\\copy\\sound\\wind.wav", 13, date,
-                                     "c:\\staging\\sound\\wind.wav", 3, date),
+            "A duplicate filename condition has occurred.\r\n\r\nShould I use this file:\r\n\r\n"
+            "c:\\staging\\copy\\sound\\wind.wav  (Size: 13 Date: 5/1/2024 12:00:00 AM)\r\n\r\n"
+            "Instead of this file? :\r\n\r\n"
+            "c:\\staging\\sound\\wind.wav  (Size: 3 Date: 5/1/2024 12:00:00 AM)",
             ui::MsgButtons::YesNo, ui::MsgIcon::None, ui::MsgAnswer::No);
-        side.prompter.ExpectMessage(store::kExecutableFoundNotice, ui::MsgButtons::OK,
+        side.prompter.ExpectMessage(kExecutableFoundText, ui::MsgButtons::OK,
                                     ui::MsgIcon::Information);
     });
     ForBoth([](Side& side) { side.rig.LoadStaging(); });
@@ -151,8 +152,10 @@ TEST_F(OneListingLoadTest, FilesChangedWhileAQuestionIsShownAreSeenAfterIt) {
         const std::string second = "c:\\staging\\b\\engine.wav";
         platform::FileSystem& fs = drive.Fs();
         side.prompter.ExpectMessage(
-            store::DuplicateQuestion(first, 5, store::GeneralDateText(fs.GetModifiedTime(first)),
-                                     second, 6, store::GeneralDateText(fs.GetModifiedTime(second))),
+            "A duplicate filename condition has occurred.\r\n\r\nShould I use this file:\r\n\r\n" +
+                first + "  (Size: 5 Date: " + store::GeneralDateText(fs.GetModifiedTime(first)) +
+                ")\r\n\r\nInstead of this file? :\r\n\r\n" + second +
+                "  (Size: 6 Date: " + store::GeneralDateText(fs.GetModifiedTime(second)) + ")",
             ui::MsgButtons::YesNo, ui::MsgIcon::None, ui::MsgAnswer::Yes);
     });
     ForBoth([](Side& side) { side.rig.LoadStaging(); });

@@ -15,6 +15,14 @@
 
 namespace storetest {
 
+// The notice of a Staging load that finds an executable file, as the user reads it.
+inline constexpr const char* kExecutableFoundText =
+    "An executable file was found in the Staging directory.  It may be an installation "
+    "executable.  If it is, please execute it and install into MSFS as instructed.  Then select "
+    "the 'Remove all from Staging option' to clear the Staging directory.  After this you can use "
+    "the 'Import package from MSFS' option if you'd like to import the aircraft you've just "
+    "installed.";
+
 // Everything the package part of the main window was told, as it stands now.
 class RecordingPackageDisplay : public store::PackageDisplay {
 public:

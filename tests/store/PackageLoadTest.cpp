@@ -89,7 +89,7 @@ TEST_F(PackageLoadTest, AFileThatVanishesAfterTheWalkCountsAsListed) {
 TEST_F(PackageLoadTest, TheExecutableNoticeComesOnceAndOnlyForStaging) {
     drive.WriteFile("c:\\staging\\sub\\setup.exe", "x");
     drive.WriteFile("c:\\staging\\other.exe", "x");
-    prompter.ExpectMessage(store::kExecutableFoundNotice, MsgButtons::OK, MsgIcon::Information);
+    prompter.ExpectMessage(kExecutableFoundText, MsgButtons::OK, MsgIcon::Information);
     rig.LoadStaging(false);
     prompter.VerifyDone();
     EXPECT_EQ(rig.display.lists[store::kUnrecognized],

@@ -55,8 +55,7 @@ TEST_F(RealisticPackageLoadTest, AStoredPackageShowsEveryFileOnItsTab) {
 
 TEST_F(RealisticPackageLoadTest, StagingShowsTheSameAndHandsTheAircraftCfgOver) {
     WriteRealisticPackage(drive, "c:\\staging\\");
-    prompter.ExpectMessage(store::kExecutableFoundNotice, ui::MsgButtons::OK,
-                           ui::MsgIcon::Information);
+    prompter.ExpectMessage(kExecutableFoundText, ui::MsgButtons::OK, ui::MsgIcon::Information);
 
     rig.LoadStaging();
 

@@ -26,11 +26,17 @@ struct NameCase {
 };
 
 TEST_F(StoreQueriesTest, PackageNameTakenAsksTheCategoriesFirstThenTheSimulator) {
-    const std::string msfs = store::kPackageNameInMSFSQuestion;
+    const std::string msfs =
+        "Package name already exists in MSFS.  This is OK if this package was imported from MSFS "
+        "because the name has to be the same so that you can uninstall it.  Otherwise, select "
+        "Cancel and use another name.";
+    const std::string inProps =
+        "Package name already exists in Aircraft - Props.  Please use another name.";
     const NameCase cases[] = {
-        {"My Plane", store::PackageNameExistsMessage("Aircraft - Props"), ui::MsgAnswer::OK, true},
-        {"MY_PLANE", store::PackageNameExistsMessage("Aircraft - Props"), ui::MsgAnswer::OK, true},
-        {"my jet", store::PackageNameExistsMessage("Aircraft - Jets"), ui::MsgAnswer::OK, true},
+        {"My Plane", inProps, ui::MsgAnswer::OK, true},
+        {"MY_PLANE", inProps, ui::MsgAnswer::OK, true},
+        {"my jet", "Package name already exists in Aircraft - Jets.  Please use another name.",
+         ui::MsgAnswer::OK, true},
         {"Cub", msfs, ui::MsgAnswer::OK, false},
         {"cub", msfs, ui::MsgAnswer::Cancel, true},
         {"Super Cub", msfs, ui::MsgAnswer::OK, false},
