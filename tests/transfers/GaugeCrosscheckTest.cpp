@@ -207,10 +207,7 @@ protected:
                 form.cmdOK.Click();
             });
     }
-    void ExpectDone() {
-        prompter.ExpectMessage(transfers::kCrosscheckDoneMessage, ui::MsgButtons::OK,
-                               ui::MsgIcon::None);
-    }
+    void ExpectDone() { prompter.ExpectMessage("Done.", ui::MsgButtons::OK, ui::MsgIcon::None); }
 };
 
 TEST_F(GaugeCrosscheckImportTest, CopiesTheGaugesFoundIntoStagingAndWarnsOfTheMissingOnes) {

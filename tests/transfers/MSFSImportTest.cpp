@@ -64,7 +64,9 @@ TEST_F(MSFSImportTest, OffersAircraftFoldersTheCollectionDoesNotHold) {
             EXPECT_TRUE(window.IsLoaded());
             window.cmdCancel.Click();
         });
-    prompter.ExpectMessage(transfers::kPickImportPackage, MsgButtons::OK, MsgIcon::None);
+    prompter.ExpectMessage("Please pick a package by selecting it and selecting 'OK' or by double "
+                           "clicking it.",
+                           MsgButtons::OK, MsgIcon::None);
     import.ShowImportWindow();
 
     EXPECT_EQ(offered, (Rows{"B737", "Cub", "Free_Bird"}));

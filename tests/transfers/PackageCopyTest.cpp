@@ -97,6 +97,9 @@ TEST_F(PackageCopyTest, SharedFilesOfTheSameNameStayAndEffectsNeedTheirDirectory
 
 enum class Refusal { NoGaugesDirectory, EmptyTargetExists, FullTargetExists };
 
+constexpr const char* kTargetExists = "Either the directory c:\\msfs\\aircraft\\My_Plane already "
+                                      "exists or the target media is read only (i.e. CD ROM).";
+
 class RefusedCopyTest : public PackageCopyTest, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(RefusedCopyTest, ChangesNothing) {
@@ -105,15 +108,16 @@ TEST_P(RefusedCopyTest, ChangesNothing) {
     switch (GetParam()) {
     case Refusal::NoGaugesDirectory:
         std::filesystem::remove(drive.HostPath("c:\\msfs\\gauges"));
-        message = std::string("c:\\msfs\\") + transfers::kGaugesDirMissingMessage;
+        message = "c:\\msfs\\gauges directory does not exist.  Please verify Flight Simulator "
+                  "directory location.";
         break;
     case Refusal::EmptyTargetExists:
         drive.MakeDir("c:\\msfs\\aircraft\\MY_PLANE");
-        message = transfers::TargetDirectoryProblemMessage("c:\\msfs\\aircraft\\My_Plane");
+        message = kTargetExists;
         break;
     case Refusal::FullTargetExists:
         drive.WriteFile("c:\\msfs\\aircraft\\my_plane\\aircraft.cfg", "theirs");
-        message = transfers::TargetDirectoryProblemMessage("c:\\msfs\\aircraft\\My_Plane");
+        message = kTargetExists;
         break;
     }
     const std::vector<std::string> before = HostTree("c:\\msfs\\");
@@ -133,8 +137,9 @@ TEST_F(PackageCopyTest, AFileOfThePackageThatCannotBeCopiedLeavesNoTargetBehind)
     fs.FailOn(testsupport::FaultyOperation::Copy, "c:\\msfs\\aircraft\\My_Plane\\Sound\\extra.wav",
               platform::kDiskFull);
     prompter.ExpectMessage(
-        transfers::PackageFileCopyProblemMessage("c:\\stowhold\\jets\\my plane\\sound\\extra.wav",
-                                                 "c:\\msfs\\aircraft\\My_Plane\\Sound\\extra.wav"),
+        "There was a problem copying file c:\\stowhold\\jets\\my plane\\sound\\extra.wav to "
+        "c:\\msfs\\aircraft\\My_Plane\\Sound\\extra.wav.  The target media may be full or set to "
+        "READ ONLY mode (i.e. CD ROM).  The package has not been copied.",
         ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
     std::string dest = "c:\\msfs\\aircraft\\My Plane";
     EXPECT_FALSE(transfers.CopyPackage(dest));

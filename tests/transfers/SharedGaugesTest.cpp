@@ -85,7 +85,8 @@ TEST_P(MissingGaugesDirTest, RefusesWithoutTouchingAnything) {
     StorePackage({"abc.gau"});
     std::filesystem::remove(drive.HostPath("c:\\msfs\\gauges"));
     drive.WriteFile("c:\\msfs\\abc.gau", "kept");
-    prompter.ExpectMessage(std::string("c:\\msfs\\") + transfers::kGaugesDirMissingMessage,
+    prompter.ExpectMessage("c:\\msfs\\gauges directory does not exist.  Please verify Flight "
+                           "Simulator directory location.",
                            ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
     transfers.InstallOrRemovePackageGauges("c:\\msfs\\", GetParam());
     EXPECT_EQ(HostTree("c:\\msfs\\"), (std::vector<std::string>{"abc.gau", "aircraft\\"}));
@@ -125,8 +126,10 @@ TEST_F(SharedGaugesTest, UninstallKeepsUnusedGaugesWhenAPanelCouldNotBeReadAndSa
     StorePackage({"abc.gau", "def.gau", "own.gau"});
     Install();
 
-    prompter.ExpectMessage(transfers::GaugesKeptUncheckedMessage("c:\\msfs\\gauges\\"),
-                           ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+    prompter.ExpectMessage(
+        "Some gauges of this package were left in c:\\msfs\\gauges\\ because not "
+        "every aircraft panel could be read to see whether it uses them.",
+        ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
     Remove();
     EXPECT_EQ(HostTree("c:\\msfs\\gauges\\"),
               (std::vector<std::string>{"abc.gau", "def.gau", "own.gau"}));

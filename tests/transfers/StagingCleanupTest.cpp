@@ -99,10 +99,7 @@ protected:
         }
         return false;
     }
-    void ExpectDone() {
-        prompter.ExpectMessage(transfers::kCleanupDoneMessage, ui::MsgButtons::OK,
-                               ui::MsgIcon::None);
-    }
+    void ExpectDone() { prompter.ExpectMessage("Done.", ui::MsgButtons::OK, ui::MsgIcon::None); }
 
     testsupport::TempDrive drive;
     testsupport::FaultyFileSystem fs{drive.Fs()};
@@ -173,7 +170,9 @@ TEST_F(StagingCleanupSoundCfgTest, AnUnreadableSoundCfgKeepsEveryWaveAndThePanel
     fs.FailOn(FaultyOperation::Read, "c:\\staging\\sound\\sound.cfg");
 
     prompter.ExpectMessage(
-        transfers::PanelSoundsKeptMessage("c:\\staging\\sound\\sound.cfg", "Permission denied"),
+        "The sound.cfg file c:\\staging\\sound\\sound.cfg cannot be read (Permission denied).  No "
+        ".wav file was removed: without it the panel's sounds cannot be told from those of the "
+        "sound set.",
         ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
 
     cleanup.RemovePanelFiles();
@@ -189,7 +188,9 @@ TEST_F(StagingCleanupSoundCfgTest, AnUnreadableSoundCfgKeepsTheWholeSoundSet) {
     WriteStaging();
     fs.FailOn(FaultyOperation::Read, "c:\\staging\\sound\\sound.cfg");
     prompter.ExpectMessage(
-        transfers::SoundSetKeptMessage("c:\\staging\\sound\\sound.cfg", "Permission denied"),
+        "The sound.cfg file c:\\staging\\sound\\sound.cfg cannot be read (Permission denied).  "
+        "Nothing was removed: without it the sounds of the sound set cannot be told from the "
+        "panel's.",
         ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
 
     cleanup.RemoveSoundFiles();
@@ -206,7 +207,8 @@ TEST_F(StagingCleanupSoundCfgTest,
     WriteStaging();
     fs.FailOn(FaultyOperation::Read, "c:\\staging\\panel\\panel.cfg");
     prompter.ExpectMessage(
-        transfers::BitmapsKeptMessage("c:\\staging\\panel\\panel.cfg", "Permission denied"),
+        "The panel file c:\\staging\\panel\\panel.cfg cannot be read (Permission denied).  No "
+        ".bmp file was removed: without it the panel's bitmaps cannot be told from the textures.",
         ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
 
     cleanup.RemoveAircraftFiles();

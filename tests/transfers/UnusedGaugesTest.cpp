@@ -23,8 +23,10 @@ protected:
     }
 
     void List(MsgAnswer answer = MsgAnswer::OK) {
-        prompter.ExpectMessage(transfers::kUnusedGaugesWarning, MsgButtons::OKCancel, MsgIcon::None,
-                               answer);
+        prompter.ExpectMessage("This may take a minute or two.  During this time it will appear "
+                               "that the application is locked up.  Please be patient.  This "
+                               "process looks at every gauge to see if it is being utilized.",
+                               MsgButtons::OKCancel, MsgIcon::None, answer);
         unused.ListUnusedGauges();
     }
     Rows Shown() {
@@ -47,8 +49,8 @@ protected:
         unused.Window().cmdDelete.Click();
     }
     void Delete() {
-        prompter.ExpectMessage(transfers::kRemoveGaugesQuestion, MsgButtons::YesNo, MsgIcon::None,
-                               MsgAnswer::Yes);
+        prompter.ExpectMessage("Are you sure you want to remove these gauges?", MsgButtons::YesNo,
+                               MsgIcon::None, MsgAnswer::Yes);
         prompter.ExpectMessage("Done.", MsgButtons::OK, MsgIcon::None, MsgAnswer::OK);
         unused.Window().cmdDelete.Click();
     }
@@ -126,12 +128,12 @@ TEST_F(UnusedGaugesTest, DeleteWithoutSelectionOrAnsweredNoChangesNothing) {
     drive.WriteFile("c:\\msfs\\gauges\\spare.gau", "gauge");
     List();
 
-    prompter.ExpectMessage(transfers::kSelectGaugesFirst, MsgButtons::OK, MsgIcon::Exclamation,
+    prompter.ExpectMessage("Please select the gauges first.", MsgButtons::OK, MsgIcon::Exclamation,
                            MsgAnswer::OK);
     unused.Window().cmdDelete.Click();
     Select("spare.gau");
-    prompter.ExpectMessage(transfers::kRemoveGaugesQuestion, MsgButtons::YesNo, MsgIcon::None,
-                           MsgAnswer::No);
+    prompter.ExpectMessage("Are you sure you want to remove these gauges?", MsgButtons::YesNo,
+                           MsgIcon::None, MsgAnswer::No);
     unused.Window().cmdDelete.Click();
 
     EXPECT_EQ(Shown(), Rows{"spare.gau"});
