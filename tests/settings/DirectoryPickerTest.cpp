@@ -2,8 +2,6 @@
 
 #include "tests/settings/SettingsFixture.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <ostream>
 
@@ -169,7 +167,7 @@ TEST_F(DirectoryPickerTest, PickedDriveBecomesCurrentAndShowsItsCurrentDirectory
 TEST_F(DirectoryPickerTest, DriveThatCannotBeReadIsReportedAndTheListStays) {
     std::filesystem::remove_all(drive.AddDrive('E'));
     Browse("c:\\games", [this](frmDirSelect& shown) {
-        ExpectProblem(DriveUnavailableMessage(std::strerror(ENOENT)));
+        ExpectProblem("Unavailable.  (Runtime Error: No such file or directory)");
         shown.Drive1.SetDrive("e:");
         EXPECT_EQ(shown.Dir1.Path(), "c:\\games");
         shown.cmdOk.Click();
@@ -182,7 +180,7 @@ TEST_F(DirectoryPickerTest, VanishedCurrentDirectoryOfTheDriveIsReported) {
     drive.AddDrive('D');
     drive.Drives().SetCurrentDirectory("D:", "d:\\gone");
     Browse("c:\\games", [this](frmDirSelect& shown) {
-        ExpectProblem(DriveUnavailableMessage(std::strerror(ENOENT)));
+        ExpectProblem("Unavailable.  (Runtime Error: No such file or directory)");
         shown.Drive1.SetDrive("d:");
         EXPECT_EQ(shown.Dir1.Path(), "c:\\games");
         shown.cmdOk.Click();

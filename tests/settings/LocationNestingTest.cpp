@@ -44,42 +44,42 @@ INSTANTIATE_TEST_SUITE_P(
                     "c:\\Stuff\\",
                     "C:\\STUFF\\",
                     "c:\\fs2002\\",
-                    {kStagingIsStowholdMessage}},
+                    {shown::kStagingIsStowholdMessage}},
         NestingCase{"StagingInsideStowhold",
                     "c:\\stowhold\\staging\\",
                     "c:\\stowhold\\",
                     "c:\\fs2002\\",
-                    {kStagingInsideStowholdMessage}},
+                    {shown::kStagingInsideStowholdMessage}},
         NestingCase{"StowholdInsideStaging",
                     "c:\\stage\\",
                     "c:\\stage\\deep\\stowhold\\",
                     "c:\\fs2002\\",
-                    {kStowholdInsideStagingMessage}},
+                    {shown::kStowholdInsideStagingMessage}},
         NestingCase{"DotsAreResolvedBeforeComparing",
                     "c:\\stowhold\\sub\\..\\",
                     "c:\\stowhold\\.\\",
                     "c:\\fs2002\\",
-                    {kStagingIsStowholdMessage}},
+                    {shown::kStagingIsStowholdMessage}},
         NestingCase{"StagingIsTheSimulator",
                     "c:\\fs2002\\",
                     "c:\\stowhold\\",
                     "c:\\FS2002\\",
-                    {kStagingIsMSFSMessage}},
+                    {shown::kStagingIsMSFSMessage}},
         NestingCase{"SimulatorInsideStaging",
                     "c:\\stage\\",
                     "c:\\stowhold\\",
                     "c:\\stage\\fs2002\\",
-                    {kMSFSInsideStagingMessage}},
+                    {shown::kMSFSInsideStagingMessage}},
         NestingCase{"StowholdIsTheSimulator",
                     "c:\\stage\\",
                     "c:\\fs2002\\",
                     "c:\\fs2002\\",
-                    {kStowholdIsMSFSMessage}},
+                    {shown::kStowholdIsMSFSMessage}},
         NestingCase{"SimulatorInsideStowhold",
                     "c:\\stage\\",
                     "c:\\data\\",
                     "c:\\data\\fs2002\\",
-                    {kMSFSInsideStowholdMessage}},
+                    {shown::kMSFSInsideStowholdMessage}},
         NestingCase{"StagingAndStowholdInsideTheSimulatorAreAllowed",
                     "c:\\fs2002\\stage\\",
                     "c:\\fs2002\\stowhold\\",
@@ -89,13 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "c:\\one\\",
                     "c:\\one\\",
                     "c:\\one\\",
-                    {kStagingIsStowholdMessage, kStagingIsMSFSMessage, kStowholdIsMSFSMessage}},
+                    {shown::kStagingIsStowholdMessage, shown::kStagingIsMSFSMessage,
+                     shown::kStowholdIsMSFSMessage}},
         NestingCase{"DriveRootHoldsEverything",
                     "c:\\",
                     "c:\\stowhold\\",
                     "c:\\fs2002\\",
-                    {kStowholdInsideStagingMessage, kMSFSInsideStagingMessage,
-                     kProgramInsideStagingMessage}},
+                    {shown::kStowholdInsideStagingMessage, shown::kMSFSInsideStagingMessage,
+                     shown::kProgramInsideStagingMessage}},
         NestingCase{"ProgramInsideStaging",
                     "c:\\Stage\\",
                     "c:\\stowhold\\",
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "c:\\sm\\",
                     "c:\\stowhold\\",
                     "c:\\fs2002\\",
-                    {kProgramInsideStagingMessage},
+                    {shown::kProgramInsideStagingMessage},
                     "C:\\SM\\"},
         NestingCase{"StagingInsideTheProgramDirectoryIsAllowed",
                     "c:\\sm\\stage\\",
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "c:\\stage\\",
                     "c:\\fs2002\\aircraft\\jets\\",
                     "c:\\fs2002\\",
-                    {kStowholdInsideMSFSAircraftMessage}},
+                    {shown::kStowholdInsideMSFSAircraftMessage}},
         NestingCase{"StowholdBesideTheAircraftDirectoryIsAllowed",
                     "c:\\stage\\",
                     "c:\\fs2002\\aircraft2\\",
@@ -142,8 +143,8 @@ TEST_F(LocationNestingValidationTest, NestedLocationsAreRefusedLikeAnyInvalidDir
     drive.MakeDir("c:\\fs2002\\aircraft");
     NameProfile(0, "Home", "c:\\old\\", "c:\\stowhold\\", "c:\\fs2002\\");
     UseLocations("c:\\stowhold\\staging\\", "c:\\stowhold\\", "c:\\fs2002\\");
-    ExpectProblem(kStagingInsideStowholdMessage);
-    ExpectQuestion(kContinueLocationEntryQuestion, ui::MsgAnswer::No);
+    ExpectProblem(shown::kStagingInsideStowholdMessage);
+    ExpectQuestion(shown::kContinueLocationEntryQuestion, ui::MsgAnswer::No);
 
     EXPECT_FALSE(settingsSubsystem.ValidateLocations(false));
     EXPECT_EQ(State().gLocationProfiles[0][kProfileStagingDir], "c:\\old\\");
@@ -157,7 +158,7 @@ TEST_F(LocationNestingValidationTest, AProgramDirectoryInsideStagingIsRefused) {
     ExpectProblem("The directory you specified for the Staging location holds Stowhold Manager "
                   "itself.  Please specify a directory outside of the program's directory (i.e. "
                   "c:\\staging).");
-    ExpectQuestion(kContinueLocationEntryQuestion, ui::MsgAnswer::No);
+    ExpectQuestion(shown::kContinueLocationEntryQuestion, ui::MsgAnswer::No);
     EXPECT_FALSE(settingsSubsystem.ValidateLocations(false));
 }
 

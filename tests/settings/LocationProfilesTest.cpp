@@ -156,7 +156,7 @@ TEST_F(LocationProfilesTest, ProfileInUseIsRefusedAndTheEditorDoesNotOpen) {
         EXPECT_EQ(shown.txtLocationProfile(0).Text(), "home");
         EXPECT_EQ(shown.txtLocationProfile(1).Text(), "In Use");
         EXPECT_EQ(shown.txtLocationProfile(2).Text(), "");
-        ExpectProblem(kProfileInUseMessage);
+        ExpectProblem(shown::kProfileInUseMessage);
         shown.cmdModifyProfile(1).Click();
         shown.OKButton.Click();
     });
@@ -239,29 +239,29 @@ INSTANTIATE_TEST_SUITE_P(
                                   "c:\\stage2",
                                   "c:\\stowhold",
                                   "c:\\fs2002",
-                                  {kProfileNameTakenMessage},
+                                  {shown::kProfileNameTakenMessage},
                                   "Home"},
                       RefusalCase{"NameOfBlanksOnly",
                                   "   ",
                                   "c:\\stage2",
                                   "c:\\stowhold",
                                   "c:\\fs2002",
-                                  {kProfileNameMissingMessage},
+                                  {shown::kProfileNameMissingMessage},
                                   ""},
                       RefusalCase{"StagingHoldingAFileDeepDown",
                                   "Club",
                                   "c:\\stage3",
                                   "c:\\stowhold",
                                   "c:\\fs2002",
-                                  {kStagingNotEmptyMessage},
+                                  {shown::kStagingNotEmptyMessage},
                                   "Club"},
                       RefusalCase{"EverythingWrong",
                                   "",
                                   "",
                                   "c:",
                                   "c:\\stage2",
-                                  {kProfileNameMissingMessage, kStagingEmptyMessage,
-                                   kStowholdInvalidMessage, kMSFSNoAircraftMessage},
+                                  {shown::kProfileNameMissingMessage, shown::kStagingEmptyMessage,
+                                   shown::kStowholdInvalidMessage, shown::kMSFSNoAircraftMessage},
                                   ""}),
     [](const ::testing::TestParamInfo<RefusalCase>& row) { return row.param.name; });
 
@@ -270,8 +270,8 @@ TEST_F(LocationProfilesTest, EachOtherRowCarryingTheNameCostsAMessage) {
     ShowList([this](frmLocationProfiles& shown) {
         Edit(shown, 3, [this](frmLocationProfileModify& opened) {
             Fill(opened, "Home", "c:\\stage2", "c:\\stowhold", "c:\\fs2002");
-            ExpectProblem(kProfileNameTakenMessage);
-            ExpectProblem(kProfileNameTakenMessage);
+            ExpectProblem(shown::kProfileNameTakenMessage);
+            ExpectProblem(shown::kProfileNameTakenMessage);
             opened.cmdAccept.Click();
             opened.cmdCancel.Click();
         });
@@ -302,7 +302,7 @@ TEST_P(ProfileOverlapTest, TheEditorRefusesLocationsThatWouldDestroyOneAnother) 
         Edit(shown, 3, [this, &c](frmLocationProfileModify& opened) {
             Fill(opened, "Club", c.staging, c.stowhold, "c:\\fs2002");
             if (c.createsStowhold) {
-                ExpectQuestion(kStowholdCreateQuestion, ui::MsgAnswer::Yes);
+                ExpectQuestion(shown::kStowholdCreateQuestion, ui::MsgAnswer::Yes);
             }
             ExpectProblem(c.refusal);
             opened.cmdAccept.Click();
@@ -337,7 +337,7 @@ TEST_F(LocationProfilesTest, MissingStagingDirectoryIsCreatedOnYes) {
     ShowList([this](frmLocationProfiles& shown) {
         Edit(shown, 2, [this](frmLocationProfileModify& opened) {
             Fill(opened, "Club", "c:\\newstage", "c:\\stowhold", "c:\\fs2002");
-            ExpectQuestion(kStagingCreateQuestion, ui::MsgAnswer::Yes);
+            ExpectQuestion(shown::kStagingCreateQuestion, ui::MsgAnswer::Yes);
             opened.cmdAccept.Click();
         });
         shown.OKButton.Click();

@@ -19,10 +19,10 @@ protected:
 
 TEST_F(LocationValidationTest, FirstRunWithNothingTypedShowsEveryMessageThenEndsOnNo) {
     ExpectLocationsEntered("", "", "");
-    ExpectProblem(kStagingEmptyMessage);
-    ExpectProblem(kStowholdEmptyMessage);
-    ExpectProblem(kMSFSEmptyMessage);
-    ExpectQuestion(kContinueLocationEntryQuestion, ui::MsgAnswer::No);
+    ExpectProblem(shown::kStagingEmptyMessage);
+    ExpectProblem(shown::kStowholdEmptyMessage);
+    ExpectProblem(shown::kMSFSEmptyMessage);
+    ExpectQuestion(shown::kContinueLocationEntryQuestion, ui::MsgAnswer::No);
 
     EXPECT_FALSE(settingsSubsystem.ValidateLocations(true));
     settingsSubsystem.SaveSettings();
@@ -33,9 +33,9 @@ TEST_F(LocationValidationTest, ContinueShowsTheDialogAgainUntilAllThreeAreValid)
     drive.MakeDir("c:\\stowhold");
     drive.MakeDir("c:\\fs2002");
     ExpectLocationsEntered("c:\\staging", "c:\\stowhold", "c:\\fs2002");
-    ExpectQuestion(kStagingCreateQuestion, ui::MsgAnswer::Yes);
-    ExpectProblem(kMSFSNoAircraftMessage);
-    ExpectQuestion(kContinueLocationEntryQuestion, ui::MsgAnswer::Yes);
+    ExpectQuestion(shown::kStagingCreateQuestion, ui::MsgAnswer::Yes);
+    ExpectProblem(shown::kMSFSNoAircraftMessage);
+    ExpectQuestion(shown::kContinueLocationEntryQuestion, ui::MsgAnswer::Yes);
     script.ExpectModal<frmLocations>("frmLocations", [this](frmLocations& dialog) {
         EXPECT_EQ(dialog.txtStagingDir.Text(), "c:\\staging\\");
         drive.MakeDir("c:\\fs2002\\aircraft");
@@ -62,8 +62,8 @@ TEST_F(LocationValidationTest, GivingUpKeepsTheDirectoriesTheProfileHad) {
     NameProfile(0, "Home", "c:\\old1\\", "c:\\old2\\", "c:\\old3\\");
     UseLocations("c:\\stage\\", "", "c:\\fs2002\\");
     MakeValidLocations();
-    ExpectProblem(kStowholdEmptyMessage);
-    ExpectQuestion(kContinueLocationEntryQuestion, ui::MsgAnswer::No);
+    ExpectProblem(shown::kStowholdEmptyMessage);
+    ExpectQuestion(shown::kContinueLocationEntryQuestion, ui::MsgAnswer::No);
 
     EXPECT_FALSE(settingsSubsystem.ValidateLocations(false));
     EXPECT_EQ(StoredDirs(0),
@@ -102,7 +102,7 @@ TEST_F(LocationValidationTest, LocationKeptBehindALinkCanBeCreated) {
     drive.MakeDir("c:\\stowhold");
     drive.MakeDir("c:\\fs2002\\aircraft");
     UseLocations("c:\\mine\\staging\\", "c:\\stowhold\\", "c:\\fs2002\\");
-    ExpectQuestion(kStagingCreateQuestion, ui::MsgAnswer::Yes);
+    ExpectQuestion(shown::kStagingCreateQuestion, ui::MsgAnswer::Yes);
 
     EXPECT_TRUE(settingsSubsystem.ValidateLocations(false));
     EXPECT_TRUE(std::filesystem::is_directory(link / "real" / "staging"));

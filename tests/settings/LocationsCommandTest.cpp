@@ -61,8 +61,8 @@ TEST_F(LocationsCommandTest, OnlyTheSimulatorChangedTakesEffectWithoutRestart) {
 TEST_F(LocationsCommandTest, StagingThatHoldsFilesIsRefusedAndNoEndsTheProgram) {
     drive.WriteFile("c:\\stage\\aircraft.cfg", "[fltsim.0]\r\n");
     ExpectLocationsEntered("c:\\stage", "c:\\stowhold2", "c:\\fs2002");
-    ExpectProblem(kStagingNotEmptyMessage);
-    ExpectQuestion(kContinueLocationEntryQuestion, ui::MsgAnswer::No);
+    ExpectProblem(shown::kStagingNotEmptyMessage);
+    ExpectQuestion(shown::kContinueLocationEntryQuestion, ui::MsgAnswer::No);
 
     ExpectProgramEnded();
     EXPECT_TRUE(shell.starts.empty());
@@ -73,7 +73,8 @@ TEST_F(LocationsCommandTest, StagingThatHoldsFilesIsRefusedAndNoEndsTheProgram) 
 TEST_F(LocationsCommandTest, RestartThatCannotStartIsReportedAndTheProgramStillEnds) {
     shell.startSucceeds = false;
     ExpectLocationsEntered("c:\\stage", "c:\\stowhold2", "c:\\fs2002");
-    ExpectProblem(RestartFailedMessage(kOwnExecutable));
+    ExpectProblem("Stowhold Manager could not be started again (c:\\app\\stowholdmanager.exe).  "
+                  "Your locations have been saved; please start Stowhold Manager yourself.");
 
     ExpectProgramEnded();
     EXPECT_TRUE(drive.HostExists(kMarkerPath));
@@ -83,7 +84,8 @@ TEST_F(LocationsCommandTest, RestartThatCannotStartIsReportedAndTheProgramStillE
 TEST_F(LocationsCommandTest, MarkerThatCannotBeWrittenIsReportedAndTheRestartGoesOn) {
     fileSystem.FailOn(testsupport::FaultyOperation::Replace, kMarkerPath);
     ExpectLocationsEntered("c:\\stage", "c:\\stowhold2", "c:\\fs2002");
-    ExpectProblem(MarkerWriteFailedMessage(kMarkerPath, "Permission denied"));
+    ExpectProblem("The file c:\\app\\LocationChange could not be written: Permission denied.  "
+                  "Stowhold Manager restarts without it.");
 
     ExpectProgramEnded();
     EXPECT_TRUE(IniExists());
