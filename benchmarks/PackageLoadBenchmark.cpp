@@ -25,19 +25,11 @@ namespace {
 
 constexpr const char* kPackageDir = "c:\\stowhold\\jets\\generated\\";
 
-class QuietDisplay : public store::PackageDisplay {
+class QuietDisplay : public testsupport::NoPackageDisplay {
 public:
     void ClearComponentList(int kind) override { counts_[kind] = 0; }
     void AddComponentListItem(int kind, const std::string&) override { ++counts_[kind]; }
     int ComponentListCount(int kind) override { return counts_[kind]; }
-    void SetComponentTabEnabled(int, bool) override {}
-    void ShowImageBoxPicture(const ui::Picture&) override {}
-    void ShowPlaceholderPicture() override {}
-    void SetImageBoxToolTip(const std::string&) override {}
-    void SetPictureButtonEnabled(store::PictureButton, bool) override {}
-    void SetLabelCaption(store::PackageLabel, const std::string&) override {}
-    void SetWindowCaption(const std::string&) override {}
-    void SetToolbarButtonEnabled(const std::string&, bool) override {}
 
 private:
     int counts_[store::kComponentKindCount] = {};

@@ -54,22 +54,12 @@ public:
 };
 
 // The labels of the package display; everything else is dropped.
-class LabelDisplay : public store::PackageDisplay {
+class LabelDisplay : public testsupport::NoPackageDisplay {
 public:
     std::map<store::PackageLabel, std::string> labels;
-    void ClearComponentList(int) override {}
-    void AddComponentListItem(int, const std::string&) override {}
-    int ComponentListCount(int) override { return 0; }
-    void SetComponentTabEnabled(int, bool) override {}
-    void ShowImageBoxPicture(const ui::Picture&) override {}
-    void ShowPlaceholderPicture() override {}
-    void SetImageBoxToolTip(const std::string&) override {}
-    void SetPictureButtonEnabled(store::PictureButton, bool) override {}
     void SetLabelCaption(store::PackageLabel label, const std::string& text) override {
         labels[label] = text;
     }
-    void SetWindowCaption(const std::string&) override {}
-    void SetToolbarButtonEnabled(const std::string&, bool) override {}
 };
 
 // The main window's progress bar on a form of its own.

@@ -1,5 +1,6 @@
 #include "images/ImageBoxPictureLoader.h"
 
+#include "tests/support/NeutralServices.h"
 #include "tests/support/TempDrive.h"
 
 #include <QImage>
@@ -9,21 +10,11 @@
 namespace {
 
 // Remembers the last picture shown in the image box; nothing else is expected of it.
-class ShownPicture : public store::PackageDisplay {
+class ShownPicture : public testsupport::NoPackageDisplay {
 public:
     std::optional<ui::Picture> shown;
 
     void ShowImageBoxPicture(const ui::Picture& picture) override { shown = picture; }
-    void ClearComponentList(int) override {}
-    void AddComponentListItem(int, const std::string&) override {}
-    int ComponentListCount(int) override { return 0; }
-    void SetComponentTabEnabled(int, bool) override {}
-    void ShowPlaceholderPicture() override {}
-    void SetImageBoxToolTip(const std::string&) override {}
-    void SetPictureButtonEnabled(store::PictureButton, bool) override {}
-    void SetLabelCaption(store::PackageLabel, const std::string&) override {}
-    void SetWindowCaption(const std::string&) override {}
-    void SetToolbarButtonEnabled(const std::string&, bool) override {}
 };
 
 // A 1 x 1 GIF, which Qt reads but does not write.

@@ -43,7 +43,7 @@ public:
     bool LoadImageBoxPicture(const std::string&) override { return true; }
 };
 
-// Shows nothing of the loaded package.
+// Shows nothing of the loaded package; a test double that keeps something overrides that call.
 class NoPackageDisplay : public store::PackageDisplay {
 public:
     void ClearComponentList(int) override {}
