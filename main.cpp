@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Session.h"
+#include "app/SettingsDirectory.h"
 #include "platform/DriveMap.h"
 #include "platform/HostFileSystem.h"
 #include "platform/QtProcessLauncher.h"
@@ -10,9 +11,13 @@
 #include "qtui/QtScreen.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <string>
+#include <variant>
 
 namespace {
 
@@ -23,6 +28,13 @@ bool DisplayReachable() {
         return value != nullptr && *value != '\0';
     };
     return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+// Says why the program cannot start, on the terminal and in a message box, and fails.
+int Refuse(const std::string& problem) {
+    std::cerr << "Stowhold Manager: " << problem << "\n";
+    QMessageBox::critical(nullptr, "Stowhold Manager", QString::fromStdString(problem));
+    return 1;
 }
 
 } // namespace
@@ -48,19 +60,30 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     Q_INIT_RESOURCE(images);
+    QApplication::setWindowIcon(QIcon(":/images/stowhold-manager.png"));
+    QGuiApplication::setDesktopFileName("stowhold-manager");
 
     platform::DriveMap drives = platform::DriveMap::FromWinePrefix();
     const auto ownExecutable =
         drives.ToWindows(QCoreApplication::applicationFilePath().toStdString());
-    const auto programDirectory =
-        drives.ToWindows(QCoreApplication::applicationDirPath().toStdString());
+    const std::filesystem::path hostProgramDirectory =
+        QCoreApplication::applicationDirPath().toStdString();
+    const auto programDirectory = drives.ToWindows(hostProgramDirectory);
     if (!ownExecutable || !programDirectory) {
-        const char* problem = "The program's directory lies on no drive of the Wine prefix, so "
-                              "its settings cannot be found. Map a drive to it with winecfg, or "
-                              "run the program from a directory the prefix reaches.";
-        std::cerr << "Stowhold Manager: " << problem << "\n";
-        QMessageBox::critical(nullptr, "Stowhold Manager", problem);
-        return 1;
+        return Refuse("The program's directory lies on no drive of the Wine prefix, so its "
+                      "settings cannot be found. Map a drive to it with winecfg, or run the "
+                      "program from a directory the prefix reaches.");
+    }
+    const auto hostSettingsDirectory = app::HostSettingsDirectory(hostProgramDirectory);
+    if (const auto* problem = std::get_if<std::string>(&hostSettingsDirectory)) {
+        return Refuse(*problem);
+    }
+    const auto settingsDirectory =
+        drives.ToWindows(std::get<std::filesystem::path>(hostSettingsDirectory));
+    if (!settingsDirectory) {
+        return Refuse("The directory for the program's settings, " +
+                      std::get<std::filesystem::path>(hostSettingsDirectory).string() +
+                      ", lies on no drive of the Wine prefix. Map a drive to it with winecfg.");
     }
 
     platform::HostFileSystem fileSystem(drives);
@@ -71,7 +94,7 @@ int main(int argc, char** argv) {
     qtui::QtPrompter prompter(drives);
     qtui::QtScreen screen;
 
-    app::Session session(
-        {fileSystem, shell, forms, prompter, screen, *programDirectory, *ownExecutable, drives});
+    app::Session session({fileSystem, shell, forms, prompter, screen, *programDirectory,
+                          *settingsDirectory, *ownExecutable, drives});
     return forms.Run([&] { session.Start(); });
 }

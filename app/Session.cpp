@@ -142,10 +142,11 @@ void Session::MainWindowLoad() {
     mainwindow::frmStowhold& main = mainWindow_.Form();
     main.imgStowhold.SetPicture(main.imgStowholdBlue.Picture());
     packages_.GetLocations().gAppDir = store::AddTrailingBackslash(s_.programDirectory);
+    settings_.State().gSettingsDir = store::AddTrailingBackslash(s_.settingsDirectory);
 
     bool forceLocationsDialog = false;
     if (!settings_.ReadSettings()) {
-        s_.prompter.MsgBox(kFirstRunMessage, ui::MsgButtons::OK, ui::MsgIcon::Information);
+        s_.prompter.MsgBox(FirstRunMessage(), ui::MsgButtons::OK, ui::MsgIcon::Information);
         forceLocationsDialog = true;
     }
     settings_.TakeLocationChangeMarker(packages_.Removal());
@@ -173,6 +174,17 @@ void Session::MainWindowLoad() {
         }
     }
     mainWindow_.ShowStowholdView(true, found);
+}
+
+// Says where the settings are kept when that is not the program's directory.
+std::string Session::FirstRunMessage() {
+    std::string message = kFirstRunMessage;
+    std::string directory = settings_.State().gSettingsDir;
+    if (!directory.empty() && directory != packages_.GetLocations().gAppDir) {
+        directory.pop_back();
+        message += std::string("\r\n\r\n") + kSettingsElsewhereNote + directory + ".";
+    }
+    return message;
 }
 
 // A category that cannot be created does not stop the start; the user is told once which.

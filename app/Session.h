@@ -42,8 +42,10 @@ struct SessionServices {
     ui::Forms& forms;
     ui::Prompter& prompter;
     const platform::Screen& screen;
-    // The program's directory and its executable, as Windows paths.
+    // The program's directory, the directory of its settings (the program's own, or the
+    // user's when the program's may not be written) and its executable, as Windows paths.
     std::string programDirectory;
+    std::string settingsDirectory;
     std::string ownExecutable;
     // The drives; the directory picker changes the current drive.
     platform::DriveMap& drives;
@@ -69,6 +71,7 @@ public:
 private:
     void MainWindowLoad();
     void MainWindowUnload();
+    std::string FirstRunMessage();
     void CreateDefaultCategories();
     void EndProgramUnloads();
     void WirePictureCommands();

@@ -18,6 +18,11 @@ inline constexpr const char* kFirstRunMessage =
     "Note:  The Staging and Stowhold directories should initially be empty.  See sxdoc.htm for "
     "more info.";
 
+// Follows the first-run message when the settings cannot be kept beside the program.
+inline constexpr const char* kSettingsElsewhereNote =
+    "Stowhold Manager's own directory cannot be written to (an installed copy), so its "
+    "settings (sx.ini) are kept in your own directory ";
+
 inline constexpr std::array<const char*, 14> kDefaultCategories = {
     "Aircraft - Heavy Jets",  "Aircraft - Heavy Props", "Aircraft - Light Jets",
     "Aircraft - Light Props", "Aircraft - Helicopters", "Aircraft - Military",

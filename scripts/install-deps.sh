@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins
     libzip-dev zlib1g-dev libjpeg62-turbo-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-dejavu-core fonts-liberation2 xvfb xauth openbox xdg-utils zip unzip attr
+    fonts-dejavu-core fonts-liberation2 xvfb xauth openbox xdotool xdg-utils zip unzip attr
     # The fuzz preset only: clang with libFuzzer and the sanitizers' runtime.
     clang-14 libclang-rt-14-dev
 )

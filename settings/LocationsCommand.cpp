@@ -45,7 +45,7 @@ void LocationsCommand::RestartWithNewCollection() {
 }
 
 void LocationsCommand::WriteLocationChangeMarker() {
-    const std::string path = locations_.gAppDir + kLocationChangeMarkerName;
+    const std::string path = settingsFile_.Directory() + kLocationChangeMarkerName;
     try {
         fileSystem_.ReplaceFile(path, kLocationChangeMarkerText);
     } catch (const platform::FileError& error) {

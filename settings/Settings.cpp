@@ -17,10 +17,10 @@ Settings::Settings(SettingsServices services)
                      services.prompter, services.centerForm),
       profileList_(state_, profileEditor_, services.forms, services.prompter,
                    std::move(services.centerForm)),
-      forms_(services.forms), fileSystem_(services.fileSystem), locations_(services.locations) {}
+      forms_(services.forms), fileSystem_(services.fileSystem) {}
 
 void Settings::TakeLocationChangeMarker(store::FileRemoval& removal) {
-    const std::string marker = locations_.gAppDir + kLocationChangeMarkerName;
+    const std::string marker = state_.gSettingsDir + kLocationChangeMarkerName;
     state_.gLocationChangeRestart = fileSystem_.Exists(marker);
     if (state_.gLocationChangeRestart) {
         removal.DeleteFileForced(marker);

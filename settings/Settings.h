@@ -64,7 +64,7 @@ public:
     void NormalizeProfiles() { file_.NormalizeProfiles(); }
     void SaveSettings() { file_.SaveSettings(); }
 
-    // Sets gLocationChangeRestart when gAppDir + "LocationChange" exists, and deletes it.
+    // Sets gLocationChangeRestart when gSettingsDir + "LocationChange" exists, and deletes it.
     void TakeLocationChangeMarker(store::FileRemoval& removal);
 
     bool ValidateLocations(bool bForceDialog) {
@@ -87,7 +87,6 @@ private:
     frmLocationProfiles profileList_;
     ui::Forms& forms_;
     platform::FileSystem& fileSystem_;
-    store::Locations& locations_;
 };
 
 } // namespace settings

@@ -12,7 +12,7 @@
 
 namespace settings {
 
-// sx.ini in the program directory: read once at start-up, written whole at every orderly end
+// sx.ini in the settings directory: read once at start-up, written whole at every orderly end
 // and before the restart after a change of the collection directory. A file that cannot be
 // read or written is reported and the program goes on.
 class SettingsFile {
@@ -21,7 +21,7 @@ public:
                  store::Locations& locations, store::StoreState& storeState,
                  MainWindowGeometry& mainWindow, const platform::Screen& screen);
 
-    // Sets the defaults, then reads gAppDir + "sx.ini" and applies the main window's
+    // Sets the defaults, then reads gSettingsDir + "sx.ini" and applies the main window's
     // position and size to it as they are read. False when the file does not exist.
     bool ReadSettings();
 
@@ -35,6 +35,8 @@ public:
     void SaveSettings();
 
     std::string Path() const;
+    // The settings directory, which also holds the LocationChange marker.
+    const std::string& Directory() const { return state_.gSettingsDir; }
 
 private:
     void SetDefaults();

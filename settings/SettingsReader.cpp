@@ -53,7 +53,7 @@ SettingsFile::SettingsFile(platform::FileSystem& fileSystem, ui::Prompter& promp
       storeState_(storeState), mainWindow_(mainWindow), screen_(screen) {}
 
 std::string SettingsFile::Path() const {
-    return locations_.gAppDir + kSettingsFileName;
+    return state_.gSettingsDir + kSettingsFileName;
 }
 
 void SettingsFile::SetDefaults() {

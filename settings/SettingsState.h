@@ -24,6 +24,8 @@ inline constexpr const char* kDefaultProfileName = "A Location Profile";
 
 // The settings kept in sx.ini besides the locations and the limits, and the restart flag.
 struct SettingsState {
+    // The directory of sx.ini and the LocationChange marker, ending in "\\".
+    std::string gSettingsDir;
     LocationProfileTable gLocationProfiles;
     int gCurrentProfile = 0;
     bool gAskForLocations = false;

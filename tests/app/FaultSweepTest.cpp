@@ -219,7 +219,7 @@ public:
     NoShell shell;
     platform::FixedScreen screen{19200, 14400};
     app::Session session{
-        {fs, shell, ui, ui, screen, "c:\\app\\", "c:\\app\\stowhold", drive.Drives()}};
+        {fs, shell, ui, ui, screen, "c:\\app\\", "c:\\app\\", "c:\\app\\stowhold", drive.Drives()}};
 
 private:
     void WriteStoredPackages() {

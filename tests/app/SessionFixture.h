@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace apptest {
@@ -38,20 +39,29 @@ private:
     }
 };
 
-// A whole program on a temporary C: drive, its windows driven through the ordered script.
+// A whole program on a temporary C: drive, its windows driven through the ordered script. Its
+// settings lie in the program's directory unless a fixture gives another one.
 class SessionFixture : public ::testing::Test {
 protected:
     static constexpr const char* kAppDir = "c:\\app\\";
 
+    explicit SessionFixture(std::string settingsDirectory = kAppDir)
+        : settingsDirectory_(std::move(settingsDirectory)) {
+        drive.MakeDir(kAppDir);
+        drive.MakeDir(settingsDirectory_);
+    }
+
+private:
+    std::string settingsDirectory_;
+
+protected:
     testsupport::TempDrive drive;
     testsupport::ScriptedPrompter script;
     testsupport::ScriptedUi forms{script};
     platform::FixedScreen screen{19200, 14400};
     RecordingShell shell;
-    app::Session session{{drive.Fs(), shell, forms, script, screen, kAppDir,
+    app::Session session{{drive.Fs(), shell, forms, script, screen, kAppDir, settingsDirectory_,
                           std::string(kAppDir) + "stowhold", drive.Drives()}};
-
-    SessionFixture() { drive.MakeDir(kAppDir); }
 
     mainwindow::frmStowhold& Main() { return session.MainWindow().Form(); }
 

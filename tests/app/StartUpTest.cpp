@@ -14,6 +14,14 @@ using ui::MsgIcon;
 
 class StartUpTest : public SessionFixture {};
 
+// The Locations dialog answered with the locations MakeLocations made.
+void EnterTheMadeLocations(settings::frmLocations& dialog) {
+    dialog.txtStagingDir.SetText("c:\\stage");
+    dialog.txtStowholdDir.SetText("c:\\stowhold");
+    dialog.txtMSFSDir.SetText("c:\\fs2002");
+    dialog.cmdAccept.Click();
+}
+
 TEST_F(StartUpTest, SplashIsCentredAndShowsTheVersion) {
     session.Start();
     const app::frmSplash& splash = session.Splash();
@@ -41,12 +49,7 @@ TEST_F(StartUpTest, FirstRunGivenUpEndsTheProgramAndWritesNoSettings) {
 TEST_F(StartUpTest, FirstRunCompletedCreatesTheDefaultCategoriesAndSavesOnExit) {
     MakeLocations();
     script.ExpectMessage(app::kFirstRunMessage, MsgButtons::OK, MsgIcon::Information)
-        .ExpectModal<settings::frmLocations>("frmLocations", [](settings::frmLocations& dialog) {
-            dialog.txtStagingDir.SetText("c:\\stage");
-            dialog.txtStowholdDir.SetText("c:\\stowhold");
-            dialog.txtMSFSDir.SetText("c:\\fs2002");
-            dialog.cmdAccept.Click();
-        });
+        .ExpectModal<settings::frmLocations>("frmLocations", EnterTheMadeLocations);
 
     StartProgram();
     EXPECT_FALSE(session.Splash().IsLoaded());
@@ -107,6 +110,55 @@ TEST_F(StartUpTest, TheLocationChangeMarkerSuppressesTheAskedForDialogOnce) {
 
     StartProgram();
     EXPECT_FALSE(drive.HostExists("c:\\app\\LocationChange"));
+    EXPECT_TRUE(session.Settings().State().gLocationChangeRestart);
+}
+
+// An installed copy: the program's directory is read-only, the settings are the user's.
+class InstalledCopyStartUpTest : public SessionFixture {
+protected:
+    InstalledCopyStartUpTest() : SessionFixture("c:\\users\\pilot\\stowhold-manager\\") {}
+};
+
+TEST_F(InstalledCopyStartUpTest, TheFirstRunSaysWhereTheSettingsAreKeptAndSavesThemThere) {
+    MakeLocations();
+    script
+        .ExpectMessage(
+            "It appears as though this is the first time you are running Stowhold Manager.  For "
+            "Stowhold Manager to function properly you need to specify three directories:\r\n"
+            "\r\n"
+            "- Staging directory: A directory where you initially extract/import/copy/move files "
+            "for a single aircraft into.\r\n"
+            "- Stowhold directory: A 'collection' directory where the files from the Staging "
+            "directory are stored when you choose to accept them into the Stowhold.\r\n"
+            "- Microsoft Flight Simulator directory: The directory where Flight Simulator is "
+            "installed.\r\n"
+            "\r\n"
+            "Note:  The Staging and Stowhold directories should initially be empty.  See "
+            "sxdoc.htm for more info.\r\n"
+            "\r\n"
+            "Stowhold Manager's own directory cannot be written to (an installed copy), so its "
+            "settings (sx.ini) are kept in your own directory c:\\users\\pilot\\stowhold-manager.",
+            MsgButtons::OK, MsgIcon::Information)
+        .ExpectModal<settings::frmLocations>("frmLocations", EnterTheMadeLocations);
+
+    StartProgram();
+    EXPECT_THROW(Main().mnuExit.Click(), ui::ProgramEnded);
+    const std::string ini = drive.ReadFile("c:\\users\\pilot\\stowhold-manager\\sx.ini");
+    EXPECT_NE(ini.find("ALTSTAGINGDIR0=c:\\stage\\\r\n"), std::string::npos) << ini;
+    EXPECT_FALSE(drive.HostExists("c:\\app\\sx.ini"));
+}
+
+TEST_F(InstalledCopyStartUpTest, TheLocationChangeMarkerIsTakenFromTheUsersDirectory) {
+    MakeLocations();
+    drive.MakeDir("c:\\stowhold\\Jets");
+    drive.WriteFile("c:\\users\\pilot\\stowhold-manager\\sx.ini",
+                    "ALTLOCATION0=Home\r\nALTSTAGINGDIR0=c:\\stage\\\r\n"
+                    "ALTSTOWHOLDDIR0=c:\\stowhold\\\r\nALTMSFSDIR0=c:\\fs2002\\\r\n"
+                    "LOCATIONLAST=0\r\nLOCATIONASK=YES\r\n");
+    drive.WriteFile("c:\\users\\pilot\\stowhold-manager\\LocationChange", "LocationChange\r\n");
+
+    StartProgram();
+    EXPECT_FALSE(drive.HostExists("c:\\users\\pilot\\stowhold-manager\\LocationChange"));
     EXPECT_TRUE(session.Settings().State().gLocationChangeRestart);
 }
 

@@ -289,6 +289,7 @@ TEST_F(ZipProcessingTest, DirectoryOfTheChosenArchiveReachesTheSettingsFile) {
     Choose("c:\\Downloads\\a.zip");
 
     wired.ProcessZipIntoStaging();
+    settingsOfSession.State().gSettingsDir = "c:\\app\\";
     settingsOfSession.SaveSettings();
 
     EXPECT_NE(drive.ReadFile("c:\\app\\sx.ini").find("LOCATIONLASTZIP=c:\\Downloads\\\r\n"),

@@ -49,6 +49,7 @@ std::string StartAndEnd(testsupport::TempDrive& drive) {
     settings::SettingsState state;
     store::Locations locations;
     locations.gAppDir = "c:\\app\\";
+    state.gSettingsDir = "c:\\app\\";
     store::StoreState storeState;
     Window window;
     FixedScreen screen;

@@ -49,7 +49,7 @@ protected:
     qtui::QtForms forms{pump};
     platform::FixedScreen screen{19200, 14400};
     apptest::RecordingShell shell;
-    app::Session session{{drive.Fs(), shell, forms, script, screen, "c:\\app\\",
+    app::Session session{{drive.Fs(), shell, forms, script, screen, "c:\\app\\", "c:\\app\\",
                           "c:\\app\\stowhold", drive.Drives()}};
 };
 

@@ -8,7 +8,7 @@ namespace {
 
 using namespace settings;
 
-constexpr const char* kMarkerPath = "c:\\app\\LocationChange";
+constexpr const char* kMarkerPath = "c:\\config\\LocationChange";
 
 class LocationsCommandTest : public SettingsFixture {
 protected:
@@ -84,7 +84,7 @@ TEST_F(LocationsCommandTest, RestartThatCannotStartIsReportedAndTheProgramStillE
 TEST_F(LocationsCommandTest, MarkerThatCannotBeWrittenIsReportedAndTheRestartGoesOn) {
     fileSystem.FailOn(testsupport::FaultyOperation::Replace, kMarkerPath);
     ExpectLocationsEntered("c:\\stage", "c:\\stowhold2", "c:\\fs2002");
-    ExpectProblem("The file c:\\app\\LocationChange could not be written: Permission denied.  "
+    ExpectProblem("The file c:\\config\\LocationChange could not be written: Permission denied.  "
                   "Stowhold Manager restarts without it.");
 
     ExpectProgramEnded();

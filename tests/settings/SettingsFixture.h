@@ -157,17 +157,20 @@ inline constexpr const char* kProfileNameMissingMessage = "Please enter a Profil
 
 inline constexpr const char* kOwnExecutable = "c:\\app\\stowholdmanager.exe";
 
-// Drive C: with the program directory c:\app\, the settings subsystem over a file system that
-// can be told to fail, a scripted prompter and the scripted forms service.
+// Drive C: with the program directory c:\app\ and the settings directory c:\config\, the
+// settings subsystem over a file system that can be told to fail, a scripted prompter and the
+// scripted forms service.
 class SettingsFixture : public ::testing::Test {
 protected:
     SettingsFixture() {
         locations.gAppDir = "c:\\app\\";
+        State().gSettingsDir = "c:\\config\\";
         drive.MakeDir("c:\\app");
+        drive.MakeDir("c:\\config");
         forms.SetEndProgramUnloads([this] { ++endProgramUnloads; });
     }
 
-    std::string IniPath() const { return "c:\\app\\sx.ini"; }
+    std::string IniPath() const { return "c:\\config\\sx.ini"; }
     void WriteIni(const std::string& text) { drive.WriteFile(IniPath(), text); }
     std::string ReadIni() const { return drive.ReadFile(IniPath()); }
     bool IniExists() const { return drive.HostExists(IniPath()); }

@@ -244,7 +244,7 @@ TEST_F(SettingsFileAbsentTest, MissingFileIsTheFirstRunWithDefaults) {
 TEST_F(SettingsFileAbsentTest, UnreadableFileIsReportedAndStartUpGoesOn) {
     WriteIni("ALTLOCATION3=Laptop\r\nLOCATIONLAST=3\r\n");
     fileSystem.FailOn(testsupport::FaultyOperation::Read, IniPath());
-    ExpectProblem("Stowhold Manager could not read its settings from the file c:\\app\\sx.ini: "
+    ExpectProblem("Stowhold Manager could not read its settings from the file c:\\config\\sx.ini: "
                   "Permission denied.  The default settings are used.");
     EXPECT_TRUE(settingsSubsystem.ReadSettings());
     settingsSubsystem.NormalizeProfiles();

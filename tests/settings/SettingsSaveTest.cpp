@@ -128,7 +128,7 @@ TEST_F(SettingsSaveTest, FailedSaveIsReportedAndLeavesTheOldFileWhole) {
     WriteIni(before);
     NameProfile(0, "New", "c:\\staging\\", "c:\\stowhold\\", "c:\\fs2002\\");
     fileSystem.FailOn(testsupport::FaultyOperation::Replace, IniPath(), platform::kDiskFull);
-    ExpectProblem("Stowhold Manager could not save its settings to the file c:\\app\\sx.ini: No "
+    ExpectProblem("Stowhold Manager could not save its settings to the file c:\\config\\sx.ini: No "
                   "space left on device.");
     settingsSubsystem.SaveSettings();
     EXPECT_EQ(ReadIni(), before);
@@ -146,7 +146,7 @@ TEST_F(SettingsSaveTest, ReadOnlySettingsFileIsReportedAndKept) {
     }
     ASSERT_FALSE(reason.empty());
     NameProfile(0, "New", "c:\\staging\\", "c:\\stowhold\\", "c:\\fs2002\\");
-    ExpectProblem("Stowhold Manager could not save its settings to the file c:\\app\\sx.ini: " +
+    ExpectProblem("Stowhold Manager could not save its settings to the file c:\\config\\sx.ini: " +
                   reason + ".");
     settingsSubsystem.SaveSettings();
     EXPECT_EQ(ReadIni(), before);
