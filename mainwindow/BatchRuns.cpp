@@ -9,10 +9,6 @@ namespace mainwindow {
 
 namespace {
 
-constexpr int kCompressCommand = 14;
-constexpr int kDecompressCommand = 15;
-constexpr int kUninstallCommand = 1;
-
 bool AskYes(ui::Prompter& prompter, const char* question) {
     return prompter.MsgBox(question, ui::MsgButtons::YesNo, ui::MsgIcon::None) ==
            ui::MsgAnswer::Yes;
@@ -70,8 +66,8 @@ void MainWindow::RunCompressionBatch(bool compress) {
             // Compressing finishes partly compressed packages too.
             if (compress ? s_.packages.Package().gPackageCompressible
                          : ShownPackageNeedsDecompressing()) {
-                gCommand = compress ? kCompressCommand : kDecompressCommand;
-                RunStowholdCommand();
+                RunStowholdCommand(compress ? StowholdCommand::Compress
+                                            : StowholdCommand::Decompress);
                 packageFailed = packageFailed || failureMet_;
             }
         }
@@ -138,8 +134,7 @@ bool MainWindow::UninstallCategoryPackages() {
             if (Unmarked(packages.List(j)) == name) {
                 packages.SetListIndex(j);
                 gBatchRunning = true;
-                gCommand = kUninstallCommand;
-                RunStowholdCommand();
+                RunStowholdCommand(StowholdCommand::RemoveFromMsfs);
                 gBatchRunning = false;
                 uninstalled = uninstalled && !failureMet_;
                 break;

@@ -1,36 +1,35 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ViewTexts.h"
 
+#include <span>
+#include <string>
 #include <utility>
 
 namespace mainwindow {
 
-// Each Options item stores its index as the command code and runs its view's dispatcher; the
-// toolbar maps its keys to the same codes.
+namespace {
+
+template <class Command>
+const CommandRow<Command>* RowWithKey(std::span<const CommandRow<Command>> rows,
+                                      const std::string& key) {
+    for (const CommandRow<Command>& row : rows) {
+        if (row.toolbarKey != nullptr && key == row.toolbarKey) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Each Options item runs its command in its view's dispatcher, as the command table says.
 void MainWindow::WireCommands() {
     frmStowhold& f = form_;
-    const std::pair<ui::MenuItem*, int> stowholdItems[] = {
-        {&f.mnuStowholdToMsfs, 0},  {&f.mnuRemoveFromMsfs, 1},   {&f.mnuRemoveFromStowhold, 2},
-        {&f.mnuRename, 3},          {&f.mnuCreatePanelAlias, 4}, {&f.mnuCreateSoundAlias, 5},
-        {&f.mnuPastePanelAlias, 6}, {&f.mnuPasteSoundAlias, 7},  {&f.mnuRestoreOldPanel, 8},
-        {&f.mnuRestoreOldSound, 9}, {&f.mnuCheckRefs, 11},       {&f.mnuGaugeCrosscheck, 12},
-        {&f.mnuCopyToStaging, 13},  {&f.mnuCompress, 14},        {&f.mnuDecompress, 15}};
-    for (auto [item, code] : stowholdItems) {
-        item->OnClick = [this, code = code] {
-            gCommand = code;
-            RunStowholdCommand();
-        };
+    for (const CommandRow<StowholdCommand>& row : StowholdCommands()) {
+        (f.*row.item).OnClick = [this, code = row.code] { RunStowholdCommand(code); };
     }
-    const std::pair<ui::MenuItem*, int> stagingItems[] = {
-        {&f.mnuStagingToStowhold, 0},      {&f.mnuProcessZipFile, 1},
-        {&f.mnuImportFromMSFS, 2},         {&f.mnuRemoveStaging, 4},
-        {&f.mnuRemovePanelFromStaging, 5}, {&f.mnuRemoveAircraftFromStaging, 6},
-        {&f.mnuRemoveSoundFromStaging, 7}};
-    for (auto [item, code] : stagingItems) {
-        item->OnClick = [this, code = code] {
-            gCommand = code;
-            RunStagingCommand();
-        };
+    for (const CommandRow<StagingCommand>& row : StagingCommands()) {
+        (f.*row.item).OnClick = [this, code = row.code] { RunStagingCommand(code); };
     }
     f.Toolbar1.OnButtonClick = [this](const ui::ToolbarButton& button) {
         Toolbar1_ButtonClick(button.key);
@@ -54,28 +53,20 @@ void MainWindow::Toolbar1_ButtonClick(const std::string& key) {
             return;
         }
     }
-    if (key == "ProcessZip" || key == "ImportFromMSFS") {
+    // The command tables give the keys of the command buttons. Install and RemovePackage run
+    // the shown view's command; a key only Staging has switches to the Staging view first; a
+    // key only the Stowhold view has does nothing in the Staging view.
+    const CommandRow<StowholdCommand>* stowhold = RowWithKey(StowholdCommands(), key);
+    const CommandRow<StagingCommand>* staging = RowWithKey(StagingCommands(), key);
+    if (stowhold != nullptr && gStowholdMode) {
+        RunStowholdCommand(stowhold->code);
+    } else if (staging != nullptr && stowhold == nullptr) {
         if (HeaderShows(kStowholdHeader)) {
             ShowStagingView(false);
         }
-        gCommand = key == "ProcessZip" ? 1 : 2;
-        RunStagingCommand();
-    } else if (key == "Decompress" || key == "Compress") {
-        if (gStowholdMode) {
-            gCommand = key == "Compress" ? 14 : 15;
-            RunStowholdCommand();
-        }
-    } else if (key == "Install") {
-        gCommand = 0;
-        gStowholdMode ? RunStowholdCommand() : RunStagingCommand();
-    } else if (key == "Uninstall") {
-        if (gStowholdMode) {
-            gCommand = 1;
-            RunStowholdCommand();
-        }
-    } else if (key == "RemovePackage") {
-        gCommand = gStowholdMode ? 2 : 4;
-        gStowholdMode ? RunStowholdCommand() : RunStagingCommand();
+        RunStagingCommand(staging->code);
+    } else if (staging != nullptr && !gStowholdMode) {
+        RunStagingCommand(staging->code);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/CommandOperations.h"
+#include "mainwindow/Commands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/PackageLists.h"
@@ -10,6 +11,7 @@
 #include "store/PackageDisplay.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -73,9 +75,14 @@ public:
     void UpdateToolbarButtons();
     void ApplyResizeRules();
 
-    // The two command dispatchers: run gCommand on the shown package or on Staging.
-    void RunStowholdCommand();
-    void RunStagingCommand();
+    // The two command dispatchers: store the command in gCommand and run it on the shown
+    // package or on Staging, with the commands it chains; they answer the last code set.
+    StowholdCommand RunStowholdCommand(StowholdCommand command);
+    StagingCommand RunStagingCommand(StagingCommand command);
+    // The one table of each dispatcher's commands, read by the menus, the toolbar and the
+    // dispatcher itself.
+    static std::span<const CommandRow<StowholdCommand>> StowholdCommands();
+    static std::span<const CommandRow<StagingCommand>> StagingCommands();
     // The other subsystems' procedures the commands call; until they are given, the commands
     // say that they are not available.
     void SetOperations(CommandOperations& operations) { operations_ = &operations; }
@@ -98,6 +105,8 @@ public:
 
     bool gStowholdMode = false;
     bool gSuppressPackageSelect = false;
+    // The code of the command a dispatcher runs, a StowholdCommand or a StagingCommand; it
+    // keeps the last code set.
     int gCommand = 0;
     // Set during batch runs: no "Done.", no confirmations, no notices.
     bool gBatchRunning = false;
@@ -131,23 +140,32 @@ private:
     void ReportBatchDone(bool packageFailed);
     void Toolbar1_ButtonClick(const std::string& key);
     std::string ShownPackageDir() const;
-    void InstallPackage();
-    void UninstallPackage();
-    void RemovePackageFromStowhold();
+    // The blocks of the Stowhold dispatcher; each answers the code the later tests see.
+    StowholdCommand InstallPackage(StowholdCommand code);
+    StowholdCommand UninstallPackage(StowholdCommand code);
+    StowholdCommand RemovePackageFromStowhold(StowholdCommand code);
     bool RemovePackageDirectory(const std::string& dir);
-    void CopyPackageToStaging();
-    void CompressShownPackage(bool compress);
-    void CheckAliasesToPackage();
-    void CrosscheckGauges();
-    void AcceptStaging();
+    StowholdCommand CopyPackageToStaging(StowholdCommand code);
+    StowholdCommand RenamePackage(StowholdCommand code);
+    StowholdCommand CreateAlias(StowholdCommand code);
+    StowholdCommand PasteAlias(StowholdCommand code);
+    StowholdCommand RestoreOldCfg(StowholdCommand code);
+    StowholdCommand CompressShownPackage(StowholdCommand code);
+    StowholdCommand CheckAliasesToPackage(StowholdCommand code);
+    StowholdCommand CrosscheckGauges(StowholdCommand code);
+    // The blocks of the Staging dispatcher; each answers the code the later tests see.
+    StagingCommand AcceptStaging(StagingCommand code);
     void NameStagingFilesLeftOut(const std::string& packageDir);
     void ForEachFileBelow(const std::string& dir,
                           const std::function<void(const std::string&)>& visit);
-    void RemoveAllFromStaging();
+    StagingCommand RemoveAllFromStaging(StagingCommand code);
+    StagingCommand RemovePanelFromStaging(StagingCommand code);
+    StagingCommand RemoveAircraftFromStaging(StagingCommand code);
+    StagingCommand RemoveSoundFromStaging(StagingCommand code);
     void RemoveStagingComponents(const char* question, const char* imagesRemain,
                                  void (CommandOperations::*removal)());
-    void ProcessZipFile();
-    void ImportPackageFromMSFS();
+    StagingCommand ProcessZipFile(StagingCommand code);
+    StagingCommand ImportPackageFromMSFS(StagingCommand code);
     std::string ShownCategoryDir() const;
     void ShowSelectedPackage();
     // Refills the package list and selects the package of that name in it without loading.

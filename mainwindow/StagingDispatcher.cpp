@@ -1,3 +1,4 @@
+#include "mainwindow/CommandDispatch.h"
 #include "mainwindow/CommandTexts.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PackageNameCleaning.h"
@@ -18,7 +19,8 @@ bool AskYes(ui::Prompter& prompter, const std::string& text) {
 
 } // namespace
 
-void MainWindow::RunStagingCommand() {
+StagingCommand MainWindow::RunStagingCommand(StagingCommand command) {
+    gCommand = Code(command);
     const CommandRun run(*this);
     if (operations_ == nullptr) {
         throw std::logic_error("a Staging command ran before the operations were wired");
@@ -27,76 +29,48 @@ void MainWindow::RunStagingCommand() {
     if (!name.Text().empty()) {
         name.SetText(CleanPackageName(name.Text()));
     }
-    for (int code : {0, 4, 5, 7, 6, 1, 2}) {
-        if (gCommand != code) {
-            continue;
-        }
-        switch (code) {
-        case 0:
-            AcceptStaging();
-            break;
-        case 4:
-            RemoveAllFromStaging();
-            break;
-        case 5:
-            RemoveStagingComponents(kErasePanelQuestion, kPanelImagesRemain,
-                                    &CommandOperations::RemovePanelFiles);
-            break;
-        case 7:
-            RemoveStagingComponents(kEraseSoundQuestion, nullptr,
-                                    &CommandOperations::RemoveSoundFiles);
-            break;
-        case 6:
-            RemoveStagingComponents(kEraseAircraftQuestion, kAircraftImagesRemain,
-                                    &CommandOperations::RemoveAircraftFiles);
-            break;
-        case 1:
-            ProcessZipFile();
-            break;
-        case 2:
-            ImportPackageFromMSFS();
-            break;
-        }
-    }
+    return RunInTestOrder(*this, kStagingTestOrder, StagingCommands(), command);
 }
 
-void MainWindow::AcceptStaging() {
+// Answers RemoveStaging, which the dispatcher tests next, when the user wants Staging cleared.
+StagingCommand MainWindow::AcceptStaging(StagingCommand code) {
     ui::TextBox& box = form_.txtPackageName;
     const std::string name = box.Text();
     if (name.empty()) {
         s_.prompter.MsgBox(kEnterPackageName, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
-        return;
+        return code;
     }
     if (name.front() == ' ') {
         s_.prompter.MsgBox(kEnterPackageName, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
         box.SetText("");
-        return;
+        return code;
     }
     const std::string category = form_.cboPackageCategory.Text();
     if (category.empty()) {
         s_.prompter.MsgBox(kChooseCategoryFirst, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
-        return;
+        return code;
     }
     if (s_.packages.Queries().PackageNameTaken(name)) {
-        return;
+        return code;
     }
     for (const MissingFileQuestion& missing : kMissingFileQuestions) {
         if (!s_.packages.Queries().FileInPackageList(missing.file) &&
             s_.prompter.MsgBox(missing.question, ui::MsgButtons::OKCancel, ui::MsgIcon::None) !=
                 ui::MsgAnswer::OK) {
-            return;
+            return code;
         }
     }
     const std::string packageDir = s_.packages.GetLocations().gStowholdDir + category + "\\" + name;
     if (!operations_->CopyPackage(packageDir)) {
         failureMet_ = true;
-        return;
+        return code;
     }
     operations_->RefreshPackageListWindow();
     NameStagingFilesLeftOut(packageDir + "\\");
     if (AskYes(s_.prompter, kClearStagingAfterAcceptQuestion)) {
-        gCommand = 4;
+        return StagingCommand::RemoveStaging;
     }
+    return code;
 }
 
 // Names every file of Staging that the new package did not take (files on no tab, pictures
@@ -137,9 +111,9 @@ void MainWindow::ForEachFileBelow(const std::string& dir,
     }
 }
 
-void MainWindow::RemoveAllFromStaging() {
+StagingCommand MainWindow::RemoveAllFromStaging(StagingCommand code) {
     if (!AskYes(s_.prompter, kEraseStagingQuestion)) {
-        return;
+        return code;
     }
     if (!s_.packages.Removal().EmptyDirTree(s_.packages.GetLocations().gStagingDir,
                                             store::HiddenEntries::kRemoved)) {
@@ -148,6 +122,24 @@ void MainWindow::RemoveAllFromStaging() {
     form_.txtPackageName.SetText("");
     ReportDone();
     ShowStagingView(false);
+    return code;
+}
+
+StagingCommand MainWindow::RemovePanelFromStaging(StagingCommand code) {
+    RemoveStagingComponents(kErasePanelQuestion, kPanelImagesRemain,
+                            &CommandOperations::RemovePanelFiles);
+    return code;
+}
+
+StagingCommand MainWindow::RemoveAircraftFromStaging(StagingCommand code) {
+    RemoveStagingComponents(kEraseAircraftQuestion, kAircraftImagesRemain,
+                            &CommandOperations::RemoveAircraftFiles);
+    return code;
+}
+
+StagingCommand MainWindow::RemoveSoundFromStaging(StagingCommand code) {
+    RemoveStagingComponents(kEraseSoundQuestion, nullptr, &CommandOperations::RemoveSoundFiles);
+    return code;
 }
 
 void MainWindow::RemoveStagingComponents(const char* question, const char* imagesRemain,
@@ -162,9 +154,9 @@ void MainWindow::RemoveStagingComponents(const char* question, const char* image
     ShowStagingView(false);
 }
 
-void MainWindow::ProcessZipFile() {
+StagingCommand MainWindow::ProcessZipFile(StagingCommand code) {
     if (!s_.packages.Queries().StagingIsEmpty() && !AskYes(s_.prompter, kStagingHasFilesQuestion)) {
-        return;
+        return code;
     }
     if (operations_->ProcessZipIntoStaging()) {
         form_.txtPackageName.SetText("");
@@ -173,13 +165,14 @@ void MainWindow::ProcessZipFile() {
         ShowStagingView(false);
         ShowStagingView(true);
     }
+    return code;
 }
 
 // The view is shown again whether the user imported or cancelled; after an import it also
 // copies the gauges the imported panel needs.
-void MainWindow::ImportPackageFromMSFS() {
+StagingCommand MainWindow::ImportPackageFromMSFS(StagingCommand code) {
     if (!s_.packages.Queries().StagingIsEmpty() && !AskYes(s_.prompter, kStagingHasFilesQuestion)) {
-        return;
+        return code;
     }
     operations_->ImportFromMSFS();
     // The gauges are pending only after an import that copied the aircraft.
@@ -187,6 +180,7 @@ void MainWindow::ImportPackageFromMSFS() {
         form_.txtPackageName.SetText("");
     }
     ShowStagingView(false);
+    return code;
 }
 
 } // namespace mainwindow

@@ -1,3 +1,4 @@
+#include "mainwindow/CommandDispatch.h"
 #include "mainwindow/CommandTexts.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/FileError.h"
@@ -28,6 +29,14 @@ bool IsSingleFolderName(const std::string& name) {
            name.find_first_of("\\/:") == std::string::npos;
 }
 
+// The panel commands and the sound commands share their blocks.
+const char* AliasKind(StowholdCommand code) {
+    return code == StowholdCommand::CreatePanelAlias || code == StowholdCommand::PastePanelAlias ||
+                   code == StowholdCommand::RestoreOldPanel
+               ? "panel"
+               : "sound";
+}
+
 // The searches of one command share their walks while this lives.
 class SharedSearches {
 public:
@@ -44,7 +53,8 @@ private:
 
 } // namespace
 
-void MainWindow::RunStowholdCommand() {
+StowholdCommand MainWindow::RunStowholdCommand(StowholdCommand command) {
+    gCommand = Code(command);
     const CommandRun run(*this);
     if (operations_ == nullptr) {
         throw std::logic_error("a Stowhold command ran before the operations were wired");
@@ -52,74 +62,45 @@ void MainWindow::RunStowholdCommand() {
     if (form_.cboPackageName.Text().empty()) {
         s_.prompter.MsgBox(kSelectPackageFirstMessage, ui::MsgButtons::OK,
                            ui::MsgIcon::Exclamation);
-        return;
+        return command;
     }
-    for (int code : {0, 1, 2, 13, 3, 4, 6, 8, 5, 7, 9, 14, 15, 11, 12}) {
-        if (gCommand != code) {
-            continue;
+    return RunInTestOrder(*this, kStowholdTestOrder, StowholdCommands(), command);
+}
+
+StowholdCommand MainWindow::RenamePackage(StowholdCommand code) {
+    const std::string pkg = GetSelectedPackageName();
+    const std::string stowholdDir = s_.packages.GetLocations().gStowholdDir;
+    if (!s_.packages.Queries().FindInstalledAircraftDir(pkg).empty()) {
+        s_.prompter.MsgBox(kRenameWhileInstalled, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+    } else if (operations_->FindAliasUsers(stowholdDir, "panel", pkg)) {
+        Inform(s_.prompter, kPanelUsedNoRename);
+    } else if (operations_->FindAliasUsers(stowholdDir, "sound", pkg)) {
+        Inform(s_.prompter, kSoundUsedNoRename);
+    } else {
+        const std::string renamed = operations_->ShowRename();
+        if (!renamed.empty()) {
+            SelectListedPackage(renamed);
         }
-        switch (code) {
-        case 0:
-            InstallPackage();
-            break;
-        case 1:
-            UninstallPackage();
-            break;
-        case 2:
-            RemovePackageFromStowhold();
-            break;
-        case 13:
-            CopyPackageToStaging();
-            break;
-        case 14:
-        case 15:
-            CompressShownPackage(code == 14);
-            break;
-        case 11:
-            CheckAliasesToPackage();
-            break;
-        case 12:
-            CrosscheckGauges();
-            break;
-        case 3: {
-            const std::string pkg = GetSelectedPackageName();
-            const std::string stowholdDir = s_.packages.GetLocations().gStowholdDir;
-            if (!s_.packages.Queries().FindInstalledAircraftDir(pkg).empty()) {
-                s_.prompter.MsgBox(kRenameWhileInstalled, ui::MsgButtons::OK,
-                                   ui::MsgIcon::Exclamation);
-            } else if (operations_->FindAliasUsers(stowholdDir, "panel", pkg)) {
-                Inform(s_.prompter, kPanelUsedNoRename);
-            } else if (operations_->FindAliasUsers(stowholdDir, "sound", pkg)) {
-                Inform(s_.prompter, kSoundUsedNoRename);
-            } else {
-                const std::string renamed = operations_->ShowRename();
-                if (!renamed.empty()) {
-                    SelectListedPackage(renamed);
-                }
-                ShowStowholdView(true, false);
-            }
-            break;
-        }
-        case 4:
-        case 5:
-            operations_->CreateAlias(code == 4 ? "panel" : "sound", GetSelectedPackageName());
-            break;
-        case 6:
-        case 7:
-            operations_->PasteAlias(code == 6 ? "panel" : "sound", GetSelectedPackageName(),
-                                    ShownPackageDir());
-            ShowStowholdView(false, false);
-            break;
-        case 8:
-        case 9:
-            operations_->RestoreOldCfg(code == 8 ? "panel" : "sound", GetSelectedPackageName(),
-                                       ShownPackageDir());
-            ShowStowholdView(false, false);
-            break;
-        default:
-            throw std::logic_error("no Stowhold command has the code " + std::to_string(code));
-        }
+        ShowStowholdView(true, false);
     }
+    return code;
+}
+
+StowholdCommand MainWindow::CreateAlias(StowholdCommand code) {
+    operations_->CreateAlias(AliasKind(code), GetSelectedPackageName());
+    return code;
+}
+
+StowholdCommand MainWindow::PasteAlias(StowholdCommand code) {
+    operations_->PasteAlias(AliasKind(code), GetSelectedPackageName(), ShownPackageDir());
+    ShowStowholdView(false, false);
+    return code;
+}
+
+StowholdCommand MainWindow::RestoreOldCfg(StowholdCommand code) {
+    operations_->RestoreOldCfg(AliasKind(code), GetSelectedPackageName(), ShownPackageDir());
+    ShowStowholdView(false, false);
+    return code;
 }
 
 void MainWindow::ReportDone() {
@@ -132,7 +113,7 @@ std::string MainWindow::ShownPackageDir() const {
     return ShownCategoryDir() + GetSelectedPackageName() + "\\";
 }
 
-void MainWindow::InstallPackage() {
+StowholdCommand MainWindow::InstallPackage(StowholdCommand code) {
     store::StoreQueries& queries = s_.packages.Queries();
     const store::ReaderState& read = s_.packages.ReadResults();
     const std::string pkg = GetSelectedPackageName();
@@ -141,7 +122,7 @@ void MainWindow::InstallPackage() {
     const std::string soundAlias(store::TrimCfgValue(read.gSoundAlias));
     if (!queries.FindInstalledAircraftDir(pkg).empty()) {
         Inform(s_.prompter, kAlreadyInstalled);
-        return;
+        return code;
     }
     std::string panelTarget;
     std::string soundTarget;
@@ -151,7 +132,7 @@ void MainWindow::InstallPackage() {
             Inform(s_.prompter, "This package uses a panel via alias (" + panelAlias +
                                     ") which is not installed in MSFS.  Please install the "
                                     "package that contains this panel first.");
-            return;
+            return code;
         }
     }
     if (!soundAlias.empty()) {
@@ -160,12 +141,12 @@ void MainWindow::InstallPackage() {
             Inform(s_.prompter, "This package uses a sound configuration via alias (" + soundAlias +
                                     ") which is not installed in MSFS.  Please install the "
                                     "package that contains this sound configuration first.");
-            return;
+            return code;
         }
     }
     if (!operations_->CopyPackage(s_.packages.GetLocations().gMSFSDir + "aircraft\\" + pkg)) {
         failureMet_ = true;
-        return;
+        return code;
     }
     operations_->RefreshPackageListWindow();
     const std::string installedSound = queries.FindInstalledAircraftFile(pkg, "\\sound\\sound.cfg");
@@ -185,9 +166,10 @@ void MainWindow::InstallPackage() {
         ReportDone();
     }
     ShowStowholdView(false, false);
+    return code;
 }
 
-void MainWindow::UninstallPackage() {
+StowholdCommand MainWindow::UninstallPackage(StowholdCommand code) {
     store::StoreQueries& queries = s_.packages.Queries();
     const std::string pkg = GetSelectedPackageName();
     const std::string aircraftDir = s_.packages.GetLocations().gMSFSDir + "aircraft\\";
@@ -195,19 +177,19 @@ void MainWindow::UninstallPackage() {
         if (!gBatchRunning) {
             Inform(s_.prompter, kNotInstalled);
         }
-        return;
+        return code;
     }
     if (!gBatchRunning && !AskYes(s_.prompter, kUninstallQuestion)) {
-        return;
+        return code;
     }
     const SharedSearches shared(*operations_);
     if (operations_->FindAliasUsers(aircraftDir, "panel", pkg)) {
         Inform(s_.prompter, kPanelUsedInMSFS);
-        return;
+        return code;
     }
     if (operations_->FindAliasUsers(aircraftDir, "sound", pkg)) {
         Inform(s_.prompter, kSoundUsedInMSFS);
-        return;
+        return code;
     }
     // The searches listed their hits, so the folder may have gone meanwhile.
     const std::string folder = queries.FindInstalledAircraftDir(pkg);
@@ -215,10 +197,10 @@ void MainWindow::UninstallPackage() {
         failureMet_ = true;
         s_.prompter.MsgBox(kNotInstalled, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
         ShowStowholdView(false, false);
-        return;
+        return code;
     }
     if (!IsSingleFolderName(folder) || !RemovePackageDirectory(aircraftDir + folder)) {
-        return;
+        return code;
     }
     operations_->SearchedDirectoryRemoved(aircraftDir + folder + "\\");
     if (!s_.packages.Package().gComponentFiles[3](1).empty() &&
@@ -230,6 +212,7 @@ void MainWindow::UninstallPackage() {
         ReportDone();
     }
     ShowStowholdView(false, false);
+    return code;
 }
 
 // Empties and removes a package directory; on failure the view is refreshed and false is
@@ -248,61 +231,67 @@ bool MainWindow::RemovePackageDirectory(const std::string& dir) {
     }
 }
 
-void MainWindow::RemovePackageFromStowhold() {
+// A nested run of RemoveFromMsfs first, when the user wants it; the block goes on whatever that
+// run did, and answers the code the nested run left.
+StowholdCommand MainWindow::RemovePackageFromStowhold(StowholdCommand code) {
     const std::string pkg = GetSelectedPackageName();
     const std::string stowholdDir = s_.packages.GetLocations().gStowholdDir;
+    StowholdCommand left = code;
     if (!s_.packages.Queries().FindInstalledAircraftDir(pkg).empty() &&
         AskYes(s_.prompter, kRemoveFromMSFSFirstQuestion)) {
-        gCommand = 1;
-        RunStowholdCommand();
+        left = RunStowholdCommand(StowholdCommand::RemoveFromMsfs);
     }
     if (operations_->FindAliasUsers(stowholdDir, "panel", pkg) &&
         AskYes(s_.prompter, kPanelUsedInStowholdCancelQuestion)) {
-        return;
+        return left;
     }
     if (operations_->FindAliasUsers(stowholdDir, "sound", pkg) &&
         AskYes(s_.prompter, kSoundUsedInStowholdCancelQuestion)) {
-        return;
+        return left;
     }
     if (!AskYes(s_.prompter, kRemoveFromStowholdQuestion)) {
         ShowStowholdView(false, false);
-        return;
+        return left;
     }
     if (!RemovePackageDirectory(ShownCategoryDir() + pkg)) {
-        return;
+        return left;
     }
     operations_->RefreshPackageListWindow();
     ReportDone();
     ShowStowholdView(true, false);
+    return left;
 }
 
-void MainWindow::CopyPackageToStaging() {
+// Ends with a nested run of RemoveFromStowhold when the user wants it, and then answers the
+// code that run left.
+StowholdCommand MainWindow::CopyPackageToStaging(StowholdCommand code) {
     const std::string pkg = GetSelectedPackageName();
     if (!s_.packages.Queries().StagingIsEmpty() && !AskYes(s_.prompter, kStagingNotClearQuestion)) {
-        return;
+        return code;
     }
     if (!operations_->CopyPackage(s_.packages.GetLocations().gStagingDir + "aircraft\\" + pkg)) {
         failureMet_ = true;
-        return;
+        return code;
     }
     if (form_.txtPackageName.Text().empty()) {
         form_.txtPackageName.SetText(pkg);
     }
     s_.packages.UpdateMainCaption();
     if (AskYes(s_.prompter, kRemoveFromStowholdAfterCopyQuestion)) {
-        gCommand = 2;
-        RunStowholdCommand();
+        return RunStowholdCommand(StowholdCommand::RemoveFromStowhold);
     }
+    return code;
 }
 
 // Compressing needs a .bmp or .gau file, and finishes a partly compressed package.
-void MainWindow::CompressShownPackage(bool compress) {
+StowholdCommand MainWindow::CompressShownPackage(StowholdCommand code) {
+    const bool compress = code == StowholdCommand::Compress;
     if (compress && !s_.packages.Package().gPackageCompressible) {
-        return;
+        return code;
     }
     const auto failed = operations_->CompressPackage(ShownPackageDir(), compress);
     if (!failed) {
-        return;
+        return code;
     }
     if (!failed->empty()) {
         failureMet_ = true;
@@ -315,16 +304,17 @@ void MainWindow::CompressShownPackage(bool compress) {
         ReportDone();
     }
     ShowStowholdView(false, false);
+    return code;
 }
 
-void MainWindow::CheckAliasesToPackage() {
+StowholdCommand MainWindow::CheckAliasesToPackage(StowholdCommand code) {
     const std::string pkg = GetSelectedPackageName();
     const std::string stowholdDir = s_.packages.GetLocations().gStowholdDir;
     bool found = false;
     if (operations_->FindAliasUsers(stowholdDir, "panel", pkg)) {
         Plain(s_.prompter, kPanelUsedInStowhold);
         if (!AskYes(s_.prompter, kContinueToSoundCheckQuestion)) {
-            return;
+            return code;
         }
         found = true;
     }
@@ -333,19 +323,21 @@ void MainWindow::CheckAliasesToPackage() {
         found = true;
     }
     Plain(s_.prompter, found ? kDone : kNoAliasUsersFound);
+    return code;
 }
 
-void MainWindow::CrosscheckGauges() {
+StowholdCommand MainWindow::CrosscheckGauges(StowholdCommand code) {
     const std::string pkg = GetSelectedPackageName();
     if (s_.packages.Queries().FindInstalledAircraftDir(pkg).empty()) {
         Inform(s_.prompter, kNotInstalled);
-        return;
+        return code;
     }
     if (s_.packages.Queries().FindInstalledAircraftFile(pkg, "\\panel\\panel.cfg").empty()) {
         Plain(s_.prompter, kNoPanelToCrosscheck);
-        return;
+        return code;
     }
     operations_->ShowInstallStatus();
+    return code;
 }
 
 } // namespace mainwindow

@@ -8,12 +8,7 @@ namespace {
 using ui::MsgButtons;
 using ui::MsgIcon;
 
-constexpr int kCreatePanel = 4;
-constexpr int kCreateSound = 5;
-constexpr int kPastePanel = 6;
-constexpr int kPasteSound = 7;
-constexpr int kRestorePanel = 8;
-constexpr int kRestoreSound = 9;
+using mainwindow::StowholdCommand;
 
 constexpr const char* kSmallPanel = "c:\\stowhold\\Jets\\Small Jet\\Panel\\panel.cfg";
 constexpr const char* kSmallOldPanel = "c:\\stowhold\\Jets\\Small Jet\\Panel\\oldpanel.cfg";
@@ -44,16 +39,15 @@ protected:
         StartProgram();
     }
 
-    void Run(const std::string& package, int code) {
+    void Run(const std::string& package, StowholdCommand command) {
         std::string entry = package;
         ASSERT_TRUE(session.MainWindow().SelectPackageByName(entry)) << package;
-        session.MainWindow().gCommand = code;
-        session.MainWindow().RunStowholdCommand();
+        session.MainWindow().RunStowholdCommand(command);
     }
 
     void CreatePanelAliasOf(const std::string& package) {
         script.ExpectMessage(CreatedText("panel"), MsgButtons::OK, MsgIcon::None);
-        Run(package, kCreatePanel);
+        Run(package, StowholdCommand::CreatePanelAlias);
     }
 
     // Packages added or installed after the start are listed once the view is rebuilt.
@@ -66,7 +60,7 @@ protected:
 TEST_F(PanelSoundAliasesTest, PasteSavesTheOwnPanelAndRestorePutsItBack) {
     CreatePanelAliasOf("Big Jet");
     ExpectDone();
-    Run("Small Jet", kPastePanel);
+    Run("Small Jet", StowholdCommand::PastePanelAlias);
     EXPECT_EQ(drive.ReadFile(kSmallPanel), "[fltsim]\r\nalias=Big Jet\\panel\r\n");
     EXPECT_EQ(drive.ReadFile(kSmallOldPanel), kSmallOwnPanel);
     // The refreshed view read the alias from the new file.
@@ -74,12 +68,12 @@ TEST_F(PanelSoundAliasesTest, PasteSavesTheOwnPanelAndRestorePutsItBack) {
 
     CreatePanelAliasOf("Other Jet");
     ExpectDone();
-    Run("Small Jet", kPastePanel);
+    Run("Small Jet", StowholdCommand::PastePanelAlias);
     EXPECT_EQ(drive.ReadFile(kSmallPanel), "[fltsim]\r\nalias=Other Jet\\panel\r\n");
     EXPECT_EQ(drive.ReadFile(kSmallOldPanel), kSmallOwnPanel);
 
     ExpectDone();
-    Run("Small Jet", kRestorePanel);
+    Run("Small Jet", StowholdCommand::RestoreOldPanel);
     EXPECT_EQ(drive.ReadFile(kSmallPanel), kSmallOwnPanel);
     EXPECT_FALSE(Exists(kSmallOldPanel));
     EXPECT_TRUE(session.Packages().ReadResults().gPanelAlias.empty());
@@ -88,8 +82,8 @@ TEST_F(PanelSoundAliasesTest, PasteSavesTheOwnPanelAndRestorePutsItBack) {
 struct SavedFileCase {
     const char* name;
     const char* kind;
-    int create;
-    int paste;
+    StowholdCommand create;
+    StowholdCommand paste;
     const char* ownCfg;
     const char* oldCfg; // anywhere in the package
 
@@ -121,10 +115,12 @@ TEST_P(PasteOverOwnFileTest, IsRefusedWhileAnOldFileExistsAndTheFilesStay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PasteOverOwnFileTest,
-    ::testing::Values(SavedFileCase{"PanelBesideIt", "panel", kCreatePanel, kPastePanel,
+    ::testing::Values(SavedFileCase{"PanelBesideIt", "panel", StowholdCommand::CreatePanelAlias,
+                                    StowholdCommand::PastePanelAlias,
                                     "c:\\stowhold\\Jets\\Other Jet\\panel\\panel.cfg",
                                     "c:\\stowhold\\Jets\\Other Jet\\panel\\oldpanel.cfg"},
-                      SavedFileCase{"SoundElsewhere", "sound", kCreateSound, kPasteSound,
+                      SavedFileCase{"SoundElsewhere", "sound", StowholdCommand::CreateSoundAlias,
+                                    StowholdCommand::PasteSoundAlias,
                                     "c:\\stowhold\\Jets\\Other Jet\\sound\\sound.cfg",
                                     "c:\\stowhold\\Jets\\Other Jet\\docs\\oldsound.cfg"}),
     [](const auto& param) { return std::string(param.param.name); });
@@ -136,7 +132,7 @@ TEST_F(PanelSoundAliasesTest, APasteOverAnAliasFileBesideAnOldFileReplacesTheAli
     Rebuild();
     CreatePanelAliasOf("Big Jet");
     ExpectDone();
-    Run("Small Jet", kPastePanel);
+    Run("Small Jet", StowholdCommand::PastePanelAlias);
     EXPECT_EQ(drive.ReadFile(kSmallPanel), "[fltsim]\r\nalias=Big Jet\\panel\r\n");
     EXPECT_EQ(drive.ReadFile(kSmallOldPanel), kSmallOwnPanel);
 }
@@ -145,31 +141,31 @@ TEST_F(PanelSoundAliasesTest, CreateRefusesAMissingOrAliasedConfiguration) {
     script.ExpectMessage("The current package does not contain a panel.cfg file.  Cannot create "
                          "panel alias.",
                          MsgButtons::OK, MsgIcon::Exclamation);
-    Run("Glider", kCreatePanel);
+    Run("Glider", StowholdCommand::CreatePanelAlias);
     script.ExpectMessage("This package uses a sound alias as shown.  Sound aliases can only be "
                          "created for original sound configurations.  Select the package that's "
                          "used for the sound alias so that you can create an alias to it.",
                          MsgButtons::OK, MsgIcon::Information);
-    Run("Small Jet", kCreateSound);
+    Run("Small Jet", StowholdCommand::CreateSoundAlias);
 
     script.ExpectMessage("You'll have to use the 'Create sound alias' option on a package with "
                          "the required sound configuration first.",
                          MsgButtons::OK, MsgIcon::Information);
-    Run("Glider", kPasteSound);
+    Run("Glider", StowholdCommand::PasteSoundAlias);
 }
 
 TEST_F(PanelSoundAliasesTest, PasteRefusesTheSourceItselfAndAnInstalledPackage) {
     CreatePanelAliasOf("Big Jet");
     script.ExpectMessage("You cannot paste a panel alias to the package where you got the alias.",
                          MsgButtons::OK, MsgIcon::Exclamation);
-    Run("Big Jet", kPastePanel);
+    Run("Big Jet", StowholdCommand::PastePanelAlias);
 
     drive.MakeDir("c:\\fs2002\\aircraft\\Small_Jet");
     Rebuild();
     script.ExpectMessage("This package is installed in Flight Simulator.  Please remove it from "
                          "MSFS before replacing the panel.cfg file.",
                          MsgButtons::OK, MsgIcon::Exclamation);
-    Run("Small Jet", kPastePanel);
+    Run("Small Jet", StowholdCommand::PastePanelAlias);
     EXPECT_EQ(drive.ReadFile(kSmallPanel), kSmallOwnPanel);
     EXPECT_FALSE(Exists(kSmallOldPanel));
 }
@@ -177,13 +173,13 @@ TEST_F(PanelSoundAliasesTest, PasteRefusesTheSourceItselfAndAnInstalledPackage) 
 TEST_F(PanelSoundAliasesTest, PasteOntoAPackageWithoutPanelCreatesTheFolderAndRestoreRefuses) {
     CreatePanelAliasOf("Big Jet");
     ExpectDone();
-    Run("Glider", kPastePanel);
+    Run("Glider", StowholdCommand::PastePanelAlias);
     EXPECT_EQ(drive.ReadFile("c:\\stowhold\\Jets\\Glider\\panel\\panel.cfg"),
               "[fltsim]\r\nalias=Big Jet\\panel\r\n");
 
     script.ExpectMessage("This package does not contain an oldpanel.cfg file to restore.",
                          MsgButtons::OK, MsgIcon::Exclamation);
-    Run("Glider", kRestorePanel);
+    Run("Glider", StowholdCommand::RestoreOldPanel);
 }
 
 TEST_F(PanelSoundAliasesTest, RestoreRefusesAnInstalledPackage) {
@@ -193,7 +189,7 @@ TEST_F(PanelSoundAliasesTest, RestoreRefusesAnInstalledPackage) {
     script.ExpectMessage("This package is installed in Flight Simulator.  Please remove it from "
                          "MSFS before restoring the panel.cfg file.",
                          MsgButtons::OK, MsgIcon::Exclamation);
-    Run("Small Jet", kRestorePanel);
+    Run("Small Jet", StowholdCommand::RestoreOldPanel);
     EXPECT_EQ(drive.ReadFile(kSmallPanel), kSmallOwnPanel);
 }
 
@@ -201,7 +197,7 @@ TEST_F(PanelSoundAliasesTest, AReadOnlyPanelCfgGivesWayToTheAliasFile) {
     CreatePanelAliasOf("Big Jet");
     drive.Fs().SetAttributes(kSmallPanel, platform::kAttrReadOnly);
     ExpectDone();
-    Run("Small Jet", kPastePanel);
+    Run("Small Jet", StowholdCommand::PastePanelAlias);
     EXPECT_EQ(drive.ReadFile(kSmallPanel), "[fltsim]\r\nalias=Big Jet\\panel\r\n");
     EXPECT_EQ(drive.ReadFile(kSmallOldPanel), kSmallOwnPanel);
 }
@@ -216,13 +212,13 @@ TEST_F(PanelSoundAliasesTest, FileErrorsAreReportedAndNothingIsLost) {
     script.ExpectMessage("Problem encountered.  The file(s) may be set to READ ONLY mode (i.e. "
                          "they're on a CD ROM).",
                          MsgButtons::OK, MsgIcon::Exclamation);
-    Run("Odd Jet", kPastePanel);
+    Run("Odd Jet", StowholdCommand::PastePanelAlias);
     EXPECT_FALSE(Exists("c:\\stowhold\\Jets\\Odd Jet\\panel\\panel.cfg"));
 
     script.ExpectMessage("Problem encountered.  The file or directory may be set to READ ONLY mode "
                          "(i.e. they're on a CD ROM).",
                          MsgButtons::OK, MsgIcon::Exclamation);
-    Run("Odd Jet", kRestoreSound);
+    Run("Odd Jet", StowholdCommand::RestoreOldSound);
     EXPECT_EQ(drive.ReadFile("c:\\stowhold\\Jets\\Odd Jet\\sound\\sound.cfg"), "[Sounds]\r\n");
     EXPECT_TRUE(Exists("c:\\stowhold\\Jets\\Odd Jet\\oldsound.cfg"));
 }

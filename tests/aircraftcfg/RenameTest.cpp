@@ -8,7 +8,6 @@ using aircraftcfg::frmRename;
 using ui::MsgButtons;
 using ui::MsgIcon;
 
-constexpr int kRename = 3;
 constexpr const char* kRenameProblem =
     "A problem occurred during the rename process.  The file or directories involved may be set "
     "to READ ONLY mode (i.e. they're on a CD ROM).";
@@ -30,8 +29,7 @@ protected:
     void Run(const std::string& package) {
         std::string entry = package;
         ASSERT_TRUE(session.MainWindow().SelectPackageByName(entry)) << package;
-        session.MainWindow().gCommand = kRename;
-        session.MainWindow().RunStowholdCommand();
+        session.MainWindow().RunStowholdCommand(mainwindow::StowholdCommand::Rename);
     }
 
     void ExpectRename(std::function<void(frmRename&)> steps) {

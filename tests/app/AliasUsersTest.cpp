@@ -32,9 +32,8 @@ protected:
         std::string entry = "My Plane";
         EXPECT_TRUE(session.MainWindow().SelectPackageByName(entry));
     }
-    void Run(int code) {
-        session.MainWindow().gCommand = code;
-        session.MainWindow().RunStowholdCommand();
+    void Run(mainwindow::StowholdCommand command) {
+        session.MainWindow().RunStowholdCommand(command);
     }
     bool Stored() { return drive.Fs().IsDirectory("c:\\stowhold\\Props\\My Plane"); }
 };
@@ -44,20 +43,20 @@ TEST_P(AliasUsersTest, RemoveRenameAndTheAliasCheckFindTheUser) {
                          "aircraft(s) in the Stowhold as shown.  Do you want to cancel this "
                          "command?",
                          MsgButtons::YesNo, MsgIcon::None, MsgAnswer::Yes);
-    Run(2);
+    Run(mainwindow::StowholdCommand::RemoveFromStowhold);
     EXPECT_TRUE(Stored());
 
     script.ExpectMessage("Cannot rename.  The panel in this package is used (via alias) by an "
                          "aircraft(s) in the Stowhold as shown.",
                          MsgButtons::OK, MsgIcon::Information);
-    Run(3);
+    Run(mainwindow::StowholdCommand::Rename);
 
     script.ExpectMessage("The panel in this package is used (via alias) by an aircraft(s) in the "
                          "Stowhold as shown.",
                          MsgButtons::OK, MsgIcon::None);
     script.ExpectMessage("Continue on to sound alias check?", MsgButtons::YesNo, MsgIcon::None,
                          MsgAnswer::No);
-    Run(11);
+    Run(mainwindow::StowholdCommand::CheckRefs);
     EXPECT_TRUE(Stored());
 }
 

@@ -43,8 +43,7 @@ public:
             .ExpectMessage("Are you sure you want to remove this package from the stowhold?",
                            MsgButtons::YesNo, MsgIcon::None, MsgAnswer::Yes)
             .ExpectMessage("Done.", MsgButtons::OK, MsgIcon::None);
-        session.MainWindow().gCommand = 2;
-        session.MainWindow().RunStowholdCommand();
+        session.MainWindow().RunStowholdCommand(mainwindow::StowholdCommand::RemoveFromStowhold);
     }
 
     void UninstallTheCategory() {

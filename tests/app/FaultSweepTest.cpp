@@ -161,14 +161,8 @@ public:
             ADD_FAILURE() << "no package " << package;
         }
     }
-    void Stowhold(int code) {
-        Main().gCommand = code;
-        Main().RunStowholdCommand();
-    }
-    void Staging(int code) {
-        Main().gCommand = code;
-        Main().RunStagingCommand();
-    }
+    void Run(mainwindow::StowholdCommand command) { Main().RunStowholdCommand(command); }
+    void Run(mainwindow::StagingCommand command) { Main().RunStagingCommand(command); }
     void GoToStaging() { Main().Form().cmdGoToStaging.Click(); }
 
     void WriteStagingPackage(const std::string& aircraftCfg) {
@@ -283,63 +277,67 @@ const std::string kTwoConfigurations =
     "texture=two\r\n";
 
 const std::vector<SweptCommand> kCommands = {
-    {"Install", [](World& w) { w.Select("Road Plane"); }, [](World& w) { w.Stowhold(0); }},
+    {"Install", [](World& w) { w.Select("Road Plane"); },
+     [](World& w) { w.Run(mainwindow::StowholdCommand::StowholdToMsfs); }},
     {"InstallCompressed", [](World& w) { w.Select("Zipped Plane"); },
-     [](World& w) { w.Stowhold(0); }},
+     [](World& w) { w.Run(mainwindow::StowholdCommand::StowholdToMsfs); }},
     {"Uninstall",
      [](World& w) {
          w.Select("Road Plane");
-         w.Stowhold(0);
+         w.Run(mainwindow::StowholdCommand::StowholdToMsfs);
      },
-     [](World& w) { w.Stowhold(1); }},
+     [](World& w) { w.Run(mainwindow::StowholdCommand::RemoveFromMsfs); }},
     {"RemoveFromCollection", [](World& w) { w.Select("Road Plane"); },
-     [](World& w) { w.Stowhold(2); }},
+     [](World& w) { w.Run(mainwindow::StowholdCommand::RemoveFromStowhold); }},
     {"CopyToStaging",
      [](World& w) { w.Select("Road Plane"); },
-     [](World& w) { w.Stowhold(13); },
+     [](World& w) { w.Run(mainwindow::StowholdCommand::CopyToStaging); },
      {{kRemoveAfterCopy, ui::MsgAnswer::No}}},
     {"CopyToStagingAndRemove", [](World& w) { w.Select("Road Plane"); },
-     [](World& w) { w.Stowhold(13); }},
+     [](World& w) { w.Run(mainwindow::StowholdCommand::CopyToStaging); }},
     {"AcceptStaging",
      [](World& w) {
          w.WriteStagingPackage("[fltsim.0]\r\ntitle=Stage One\r\n");
          w.GoToStaging();
          w.Main().Form().cboPackageCategory.SetText("Props");
      },
-     [](World& w) { w.Staging(0); }},
+     [](World& w) { w.Run(mainwindow::StagingCommand::StagingToStowhold); }},
     {"ClearStaging",
      [](World& w) {
          w.WriteStagingPackage("[fltsim.0]\r\ntitle=Stage One\r\n");
          w.GoToStaging();
      },
-     [](World& w) { w.Staging(4); }},
+     [](World& w) { w.Run(mainwindow::StagingCommand::RemoveStaging); }},
     {"RemovePanelFromStaging",
      [](World& w) {
          w.WriteStagingPackage("[fltsim.0]\r\ntitle=Stage One\r\n");
          w.GoToStaging();
      },
-     [](World& w) { w.Staging(5); }},
+     [](World& w) { w.Run(mainwindow::StagingCommand::RemovePanelFromStaging); }},
     {"RemoveAircraftFromStaging",
      [](World& w) {
          w.WriteStagingPackage("[fltsim.0]\r\ntitle=Stage One\r\n");
          w.GoToStaging();
      },
-     [](World& w) { w.Staging(6); }},
+     [](World& w) { w.Run(mainwindow::StagingCommand::RemoveAircraftFromStaging); }},
     {"RemoveSoundFromStaging",
      [](World& w) {
          w.WriteStagingPackage("[fltsim.0]\r\ntitle=Stage One\r\n");
          w.GoToStaging();
      },
-     [](World& w) { w.Staging(7); }},
-    {"Compress", [](World& w) { w.Select("Road Plane"); }, [](World& w) { w.Stowhold(14); }},
-    {"Decompress", [](World& w) { w.Select("Zipped Plane"); }, [](World& w) { w.Stowhold(15); }},
+     [](World& w) { w.Run(mainwindow::StagingCommand::RemoveSoundFromStaging); }},
+    {"Compress", [](World& w) { w.Select("Road Plane"); },
+     [](World& w) { w.Run(mainwindow::StowholdCommand::Compress); }},
+    {"Decompress", [](World& w) { w.Select("Zipped Plane"); },
+     [](World& w) { w.Run(mainwindow::StowholdCommand::Decompress); }},
     {"Reduction",
      [](World& w) {
          w.WriteStagingPackage(kTwoConfigurations);
          w.drive.WriteFile("c:\\stage\\texture.two\\two.bmp", "stage texture two");
      },
      [](World& w) { w.GoToStaging(); }},
-    {"Rename", [](World& w) { w.Select("Road Plane"); }, [](World& w) { w.Stowhold(3); }},
+    {"Rename", [](World& w) { w.Select("Road Plane"); },
+     [](World& w) { w.Run(mainwindow::StowholdCommand::Rename); }},
     {"ProcessZip",
      [](World& w) {
          static const std::string archive =
@@ -350,24 +348,24 @@ const std::vector<SweptCommand> kCommands = {
          w.ui.openFileAnswer = "c:\\downloads\\plane.zip";
          w.GoToStaging();
      },
-     [](World& w) { w.Staging(1); }},
+     [](World& w) { w.Run(mainwindow::StagingCommand::ProcessZipFile); }},
     {"SaveSettings", [](World& w) { w.Main().Form().cboPackageCategory.SetText("Props"); },
      [](World& w) { w.session.Settings().SaveSettings(); }},
     {"PasteAlias",
      [](World& w) {
          w.Select("Base Plane");
-         w.Stowhold(4);
+         w.Run(mainwindow::StowholdCommand::CreatePanelAlias);
          w.Select("Road Plane");
      },
-     [](World& w) { w.Stowhold(6); }},
+     [](World& w) { w.Run(mainwindow::StowholdCommand::PastePanelAlias); }},
     {"RestoreAlias",
      [](World& w) {
          w.Select("Base Plane");
-         w.Stowhold(5);
+         w.Run(mainwindow::StowholdCommand::CreateSoundAlias);
          w.Select("Road Plane");
-         w.Stowhold(7);
+         w.Run(mainwindow::StowholdCommand::PasteSoundAlias);
      },
-     [](World& w) { w.Stowhold(9); }},
+     [](World& w) { w.Run(mainwindow::StowholdCommand::RestoreOldSound); }},
 };
 
 bool IsSuccessText(const std::string& text) {

@@ -5,6 +5,8 @@
 namespace apptest {
 namespace {
 
+using mainwindow::StagingCommand;
+using mainwindow::StowholdCommand;
 using ui::MsgAnswer;
 using ui::MsgButtons;
 using ui::MsgIcon;
@@ -37,11 +39,8 @@ protected:
         WriteSettings();
     }
 
-    void Run(int code, bool staging) {
-        session.MainWindow().gCommand = code;
-        staging ? session.MainWindow().RunStagingCommand()
-                : session.MainWindow().RunStowholdCommand();
-    }
+    void Run(StowholdCommand command) { session.MainWindow().RunStowholdCommand(command); }
+    void Run(StagingCommand command) { session.MainWindow().RunStagingCommand(command); }
     void ExpectQuestion(const std::string& text, MsgAnswer answer) {
         script.ExpectMessage(text, MsgButtons::YesNo, MsgIcon::None, answer);
     }
@@ -59,7 +58,7 @@ TEST_F(MainRoadTest, AcceptInstallUninstallCopyBackAndRemove) {
     ExpectQuestion(mainwindow::kClearStagingAfterAcceptQuestion, MsgAnswer::Yes);
     ExpectQuestion(mainwindow::kEraseStagingQuestion, MsgAnswer::Yes);
     ExpectDone();
-    Run(0, true);
+    Run(StagingCommand::StagingToStowhold);
     const std::string stored = "c:\\stowhold\\Props\\Road Plane\\";
     for (const char* file : {"aircraft.cfg", "road.air", "Model\\model.cfg", "Panel\\panel.cfg",
                              "Panel\\panel.bmp", "Gauges\\road_gauge.gau", "Sound\\engine.wav",
@@ -77,7 +76,7 @@ TEST_F(MainRoadTest, AcceptInstallUninstallCopyBackAndRemove) {
                 << report.txtInstallStatus.Text();
             report.cmdOK.Click();
         });
-    Run(0, false);
+    Run(StowholdCommand::StowholdToMsfs);
     const std::string installed = "c:\\fs2002\\aircraft\\Road_Plane\\";
     for (const char* file : {"aircraft.cfg", "road.air", "model\\road.mdl", "panel\\panel.cfg",
                              "panel\\panel.bmp", "sound\\sound.cfg", "texture\\road_t.bmp"}) {
@@ -88,7 +87,7 @@ TEST_F(MainRoadTest, AcceptInstallUninstallCopyBackAndRemove) {
 
     ExpectQuestion(mainwindow::kUninstallQuestion, MsgAnswer::Yes);
     ExpectDone();
-    Run(1, false);
+    Run(StowholdCommand::RemoveFromMsfs);
     EXPECT_FALSE(drive.HostExists("c:\\fs2002\\aircraft\\Road_Plane"));
     EXPECT_FALSE(drive.Fs().IsFile("c:\\fs2002\\gauges\\road_gauge.gau"));
     EXPECT_TRUE(drive.Fs().IsFile("c:\\fs2002\\gauges\\shared.gau"));
@@ -97,7 +96,7 @@ TEST_F(MainRoadTest, AcceptInstallUninstallCopyBackAndRemove) {
     ExpectQuestion(mainwindow::kRemoveFromStowholdAfterCopyQuestion, MsgAnswer::Yes);
     ExpectQuestion(mainwindow::kRemoveFromStowholdQuestion, MsgAnswer::Yes);
     ExpectDone();
-    Run(13, false);
+    Run(StowholdCommand::CopyToStaging);
     EXPECT_TRUE(drive.Fs().IsFile("c:\\stage\\aircraft\\Road Plane\\aircraft.cfg"));
     EXPECT_TRUE(drive.Fs().IsFile("c:\\stage\\gauges\\road_gauge.gau"));
     EXPECT_FALSE(drive.HostExists("c:\\stowhold\\Props\\Road Plane"));

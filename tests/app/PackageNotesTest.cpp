@@ -88,8 +88,7 @@ TEST_F(PackageNotesTest, NotesCopiedToStagingAreReadAndDeletedThere) {
     StartProgram();
     script.ExpectMessage("Done.\r\n\r\nWould you like to remove this package from the stowhold?",
                          MsgButtons::YesNo, MsgIcon::None, ui::MsgAnswer::No);
-    session.MainWindow().gCommand = 13;
-    session.MainWindow().RunStowholdCommand();
+    session.MainWindow().RunStowholdCommand(mainwindow::StowholdCommand::CopyToStaging);
     Main().cmdGoToStaging.Click();
     const std::string copied = "c:\\stage\\aircraft\\one\\documentation\\sx_note.txt";
     ASSERT_TRUE(drive.Fs().IsFile(copied));

@@ -8,6 +8,7 @@
 namespace apptest {
 namespace {
 
+using mainwindow::StagingCommand;
 using ui::MsgAnswer;
 using ui::MsgButtons;
 using ui::MsgIcon;
@@ -56,10 +57,7 @@ protected:
         Main().cmdGoToStaging.Click();
     }
 
-    void Run(int code) {
-        session.MainWindow().gCommand = code;
-        session.MainWindow().RunStagingCommand();
-    }
+    void Run(StagingCommand command) { session.MainWindow().RunStagingCommand(command); }
     void ExpectMissing(const char* file, MsgAnswer answer) {
         for (const mainwindow::MissingFileQuestion& missing : mainwindow::kMissingFileQuestions) {
             if (std::string(missing.file) == file) {
@@ -77,7 +75,7 @@ protected:
 TEST_F(StagingDispatcherTest, TheNameIsCleanedBeforeEveryCommand) {
     Main().txtPackageName.SetText("Cub:Classic.2");
     ExpectQuestion(mainwindow::kEraseStagingQuestion, MsgAnswer::No);
-    Run(4);
+    Run(StagingCommand::RemoveStaging);
     EXPECT_EQ(Main().txtPackageName.Text(), "Cub_Classic_2");
     EXPECT_TRUE(drive.Fs().IsFile("c:\\stage\\aircraft.cfg"));
 }
@@ -99,7 +97,7 @@ TEST_F(StagingDispatcherTest, UnusableNamesAreRefused) {
     for (const Row& row : rows) {
         Main().txtPackageName.SetText(row.typed);
         script.ExpectMessage(row.message, MsgButtons::OK, MsgIcon::Exclamation);
-        Run(0);
+        Run(StagingCommand::StagingToStowhold);
         EXPECT_EQ(Main().txtPackageName.Text(), row.boxAfter) << row.typed;
     }
     EXPECT_TRUE(operations.calls.empty());
@@ -122,29 +120,30 @@ TEST_F(StagingDispatcherTest, TheNameBoxIsEmptiedWhenStagingsContentsAreReplaced
     };
     const struct {
         const char* road;
-        int code;
+        StagingCommand command;
         const char* question;
         const char* boxAfter;
     } roads[] = {
-        {"ZIP processed", 1,
+        {"ZIP processed", StagingCommand::ProcessZipFile,
          "Staging currently contains files.  Proceed?  (select 'Yes' if you are adding to a "
          "package)",
          ""},
-        {"imported", 2,
+        {"imported", StagingCommand::ImportFromMSFS,
          "Staging currently contains files.  Proceed?  (select 'Yes' if you are adding to a "
          "package)",
          ""},
-        {"cleared", 4, "Are you sure you want to erase everything in the staging directory?", ""},
+        {"cleared", StagingCommand::RemoveStaging,
+         "Are you sure you want to erase everything in the staging directory?", ""},
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.road);
         drive.WriteFile("c:\\stage\\aircraft.cfg", "[fltsim.0]\r\ntitle=Cub\r\n");
         Main().txtPackageName.SetText("Earlier Package");
         script.ExpectMessage(road.question, MsgButtons::YesNo, MsgIcon::None, MsgAnswer::Yes);
-        if (road.code == 4) {
+        if (road.command == StagingCommand::RemoveStaging) {
             script.ExpectMessage("Done.", MsgButtons::OK, MsgIcon::None);
         }
-        Run(road.code);
+        Run(road.command);
         EXPECT_EQ(Main().txtPackageName.Text(), road.boxAfter);
     }
 
@@ -152,14 +151,15 @@ TEST_F(StagingDispatcherTest, TheNameBoxIsEmptiedWhenStagingsContentsAreReplaced
     operations.onZip = [] { return false; };
     operations.onImport = nullptr;
     drive.WriteFile("c:\\stage\\aircraft.cfg", "[fltsim.0]\r\ntitle=Cub\r\n");
-    for (int code : {1, 2}) {
+    for (StagingCommand command :
+         {StagingCommand::ProcessZipFile, StagingCommand::ImportFromMSFS}) {
         Main().txtPackageName.SetText("Typed Name");
         script.ExpectMessage(
             "Staging currently contains files.  Proceed?  (select 'Yes' if you are adding to a "
             "package)",
             MsgButtons::YesNo, MsgIcon::None, MsgAnswer::Yes);
-        Run(code);
-        EXPECT_EQ(Main().txtPackageName.Text(), "Typed Name") << code;
+        Run(command);
+        EXPECT_EQ(Main().txtPackageName.Text(), "Typed Name") << mainwindow::Code(command);
     }
 }
 
@@ -167,7 +167,7 @@ TEST_F(StagingDispatcherTest, MissingConfigurationFilesAreAskedAboutInOrder) {
     Main().txtPackageName.SetText("Cub");
     ExpectMissing("model.cfg", MsgAnswer::OK);
     ExpectMissing("panel.cfg", MsgAnswer::Cancel);
-    Run(0);
+    Run(StagingCommand::StagingToStowhold);
     EXPECT_TRUE(operations.calls.empty());
 }
 
@@ -181,7 +181,7 @@ TEST_F(StagingDispatcherTest, AcceptNamesWhatStaysBehindThenClearsOnTwoYes) {
     ExpectQuestion(mainwindow::kClearStagingAfterAcceptQuestion, MsgAnswer::Yes);
     ExpectQuestion(mainwindow::kEraseStagingQuestion, MsgAnswer::Yes);
     script.ExpectMessage(mainwindow::kDone, MsgButtons::OK, MsgIcon::None);
-    Run(0);
+    Run(StagingCommand::StagingToStowhold);
     EXPECT_EQ(operations.calls, (Calls{"copy c:\\stowhold\\Props\\Cub", "refresh list"}));
     EXPECT_TRUE(drive.Fs().ListDirectory("c:\\stage\\").empty());
     EXPECT_EQ(Main().txtPackageName.Text(), "");
@@ -203,7 +203,7 @@ TEST_F(StagingDispatcherTest, HiddenLeftoversAreNamedAndClearedWithStaging) {
     ExpectQuestion(mainwindow::kEraseStagingQuestion, MsgAnswer::Yes);
     script.ExpectMessage("Done.", MsgButtons::OK, MsgIcon::None);
 
-    Run(0);
+    Run(StagingCommand::StagingToStowhold);
 
     script.VerifyDone();
     EXPECT_TRUE(std::filesystem::is_empty(drive.HostPath("c:\\stage")));
@@ -217,7 +217,7 @@ TEST_F(StagingDispatcherTest, AcceptThenNoToErasingKeepsStaging) {
     Main().txtPackageName.SetText("Cub");
     ExpectQuestion(mainwindow::kClearStagingAfterAcceptQuestion, MsgAnswer::Yes);
     ExpectQuestion(mainwindow::kEraseStagingQuestion, MsgAnswer::No);
-    Run(0);
+    Run(StagingCommand::StagingToStowhold);
     EXPECT_TRUE(drive.Fs().IsFile("c:\\stage\\aircraft.cfg"));
 }
 
@@ -225,9 +225,9 @@ TEST_F(StagingDispatcherTest, RemovalsAskThenRemoveAndRebuildTheView) {
     ExpectQuestion(mainwindow::kErasePanelQuestion, MsgAnswer::Yes);
     ExpectQuestion(mainwindow::kEraseSoundQuestion, MsgAnswer::Yes);
     ExpectQuestion(mainwindow::kEraseAircraftQuestion, MsgAnswer::No);
-    Run(5);
-    Run(7);
-    Run(6);
+    Run(StagingCommand::RemovePanelFromStaging);
+    Run(StagingCommand::RemoveSoundFromStaging);
+    Run(StagingCommand::RemoveAircraftFromStaging);
     EXPECT_EQ(operations.calls, (Calls{"remove panel", "remove sound"}));
 }
 
@@ -241,7 +241,7 @@ TEST_F(StagingDispatcherTest, TheViewAfterAnImportCopiesTheGaugesItsPanelNeedsOn
 
 TEST_F(StagingDispatcherTest, ZipProcessingIntoAFilledStagingAsksFirst) {
     ExpectQuestion(mainwindow::kStagingHasFilesQuestion, MsgAnswer::No);
-    Run(1);
+    Run(StagingCommand::ProcessZipFile);
     EXPECT_TRUE(operations.calls.empty());
 }
 

@@ -8,6 +8,7 @@
 namespace apptest {
 namespace {
 
+using mainwindow::StowholdCommand;
 using ui::MsgAnswer;
 using ui::MsgButtons;
 using ui::MsgIcon;
@@ -32,10 +33,7 @@ protected:
         ASSERT_TRUE(session.MainWindow().SelectPackageByName(entry)) << package;
     }
 
-    void Run(int code) {
-        session.MainWindow().gCommand = code;
-        session.MainWindow().RunStowholdCommand();
-    }
+    void Run(StowholdCommand command) { session.MainWindow().RunStowholdCommand(command); }
 
     void ExpectInformation(const std::string& text) {
         script.ExpectMessage(text, MsgButtons::OK, MsgIcon::Information);
@@ -54,10 +52,10 @@ TEST_F(StowholdDispatcherTest, EveryCodeNeedsAPackage) {
     drive.MakeDir("c:\\stowhold\\Empty");
     StartProgram();
     Main().cboPackageCategory.SetText("Empty");
-    for (int code : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15}) {
+    for (const auto& row : mainwindow::MainWindow::StowholdCommands()) {
         script.ExpectMessage(mainwindow::kSelectPackageFirstMessage, MsgButtons::OK,
                              MsgIcon::Exclamation);
-        Run(code);
+        Run(row.code);
     }
     EXPECT_TRUE(operations.calls.empty());
 }
@@ -67,7 +65,7 @@ TEST_F(StowholdDispatcherTest, InstallIsRefusedForAnInstalledPackage) {
     StartProgram();
     Show("My Plane");
     ExpectInformation(mainwindow::kAlreadyInstalled);
-    Run(0);
+    Run(StowholdCommand::StowholdToMsfs);
     EXPECT_TRUE(operations.calls.empty());
 }
 
@@ -77,7 +75,7 @@ TEST_F(StowholdDispatcherTest, InstallIsRefusedWhileTheAliasTargetIsNotInstalled
     Show("My Plane");
     ExpectInformation("This package uses a panel via alias (base\\panel) which is not installed "
                       "in MSFS.  Please install the package that contains this panel first.");
-    Run(0);
+    Run(StowholdCommand::StowholdToMsfs);
     EXPECT_TRUE(operations.calls.empty());
 }
 
@@ -87,7 +85,7 @@ TEST_F(StowholdDispatcherTest, InstallLooksUpAnAliasWithoutItsTrailingBlanksAndT
     StartProgram();
     Show("My Plane");
     ExpectPlain("Done.");
-    Run(0);
+    Run(StowholdCommand::StowholdToMsfs);
     EXPECT_EQ(operations.calls, (Calls{"copy c:\\fs2002\\aircraft\\My Plane", "refresh list"}));
 }
 
@@ -100,7 +98,7 @@ TEST_F(StowholdDispatcherTest, InstallRewritesAliasLinesToTheInstalledFormOfTheT
     };
     StartProgram();
     Show("My Plane");
-    Run(0);
+    Run(StowholdCommand::StowholdToMsfs);
     EXPECT_EQ(operations.calls,
               (Calls{"copy c:\\fs2002\\aircraft\\My Plane", "refresh list",
                      "rewrite my_base\\panel c:\\fs2002\\aircraft\\My_Plane\\panel\\panel.cfg",
@@ -112,7 +110,7 @@ TEST_F(StowholdDispatcherTest, InstallWithoutPanelSaysDone) {
     StartProgram();
     Show("Base");
     ExpectPlain(mainwindow::kDone);
-    Run(0);
+    Run(StowholdCommand::StowholdToMsfs);
     EXPECT_EQ(operations.calls, (Calls{"copy c:\\fs2002\\aircraft\\Base", "refresh list"}));
 }
 
@@ -123,7 +121,7 @@ TEST_F(StowholdDispatcherTest, UninstallIsRefusedWhileAnotherPanelUsesThisOne) {
     Show("My Plane");
     ExpectQuestion(mainwindow::kUninstallQuestion, MsgAnswer::Yes);
     ExpectInformation(mainwindow::kPanelUsedInMSFS);
-    Run(1);
+    Run(StowholdCommand::RemoveFromMsfs);
     EXPECT_EQ(operations.calls, Calls{"alias users c:\\fs2002\\aircraft\\ panel My Plane"});
     EXPECT_TRUE(drive.Fs().IsDirectory("c:\\fs2002\\aircraft\\My_Plane"));
 }
@@ -135,7 +133,7 @@ TEST_F(StowholdDispatcherTest, UninstallRemovesTheAircraftFolderAndTheUnusedGaug
     Show("My Plane");
     ExpectQuestion(mainwindow::kUninstallQuestion, MsgAnswer::Yes);
     ExpectPlain(mainwindow::kDone);
-    Run(1);
+    Run(StowholdCommand::RemoveFromMsfs);
     EXPECT_FALSE(drive.HostExists("c:\\fs2002\\aircraft\\My_Plane"));
     EXPECT_TRUE(drive.Fs().IsFile("c:\\fs2002\\aircraft\\Other\\aircraft.cfg"));
     EXPECT_EQ(operations.calls.back(), "refresh list");
@@ -151,7 +149,7 @@ TEST_F(StowholdDispatcherTest, AnUninstallWhoseGaugesStayEndsWithoutDone) {
     ExpectQuestion("Are you sure you want to remove this package from the Flight Simulator "
                    "directory?",
                    MsgAnswer::Yes);
-    Run(1);
+    Run(StowholdCommand::RemoveFromMsfs);
     EXPECT_FALSE(drive.HostExists("c:\\fs2002\\aircraft\\My_Plane"));
     EXPECT_EQ(operations.calls.back(), "refresh list");
 }
@@ -168,7 +166,7 @@ TEST_F(StowholdDispatcherTest, AnAircraftFolderThatVanishedDuringTheUninstallIsR
                    MsgAnswer::Yes);
     script.ExpectMessage("This package is not currently installed in Flight Simulator.",
                          MsgButtons::OK, MsgIcon::Exclamation);
-    Run(1);
+    Run(StowholdCommand::RemoveFromMsfs);
     EXPECT_EQ(std::count(operations.calls.begin(), operations.calls.end(), "remove gauges"), 0);
 }
 
@@ -181,7 +179,7 @@ TEST_F(StowholdDispatcherTest, ARemovalAfterAFailedUninstallEndsWithoutDone) {
     ExpectQuestion(mainwindow::kUninstallQuestion, MsgAnswer::Yes);
     ExpectQuestion("Are you sure you want to remove this package from the stowhold?",
                    MsgAnswer::Yes);
-    Run(2);
+    Run(StowholdCommand::RemoveFromStowhold);
     EXPECT_FALSE(drive.HostExists("c:\\stowhold\\Props\\My Plane"));
     EXPECT_FALSE(drive.HostExists("c:\\fs2002\\aircraft\\My_Plane"));
 }
@@ -190,9 +188,9 @@ TEST_F(StowholdDispatcherTest, UninstallDuringABatchRunIsSilent) {
     StartProgram();
     Show("Base");
     session.MainWindow().gBatchRunning = true;
-    Run(1);
+    Run(StowholdCommand::RemoveFromMsfs);
     drive.MakeDir("c:\\fs2002\\aircraft\\Base");
-    Run(1);
+    Run(StowholdCommand::RemoveFromMsfs);
     EXPECT_FALSE(drive.HostExists("c:\\fs2002\\aircraft\\Base"));
 }
 
@@ -203,7 +201,7 @@ TEST_F(StowholdDispatcherTest, RemovingFromTheCollectionCanKeepTheSimulatorCopy)
     ExpectQuestion(mainwindow::kRemoveFromMSFSFirstQuestion, MsgAnswer::No);
     ExpectQuestion(mainwindow::kRemoveFromStowholdQuestion, MsgAnswer::Yes);
     ExpectPlain(mainwindow::kDone);
-    Run(2);
+    Run(StowholdCommand::RemoveFromStowhold);
     EXPECT_FALSE(drive.HostExists("c:\\stowhold\\Props\\My Plane"));
     EXPECT_TRUE(drive.Fs().IsDirectory("c:\\fs2002\\aircraft\\My_Plane"));
     EXPECT_EQ(Main().cboPackageName.Text(), "Base");
@@ -214,9 +212,9 @@ TEST_F(StowholdDispatcherTest, CopyToStagingFillsTheNameAndChainsTheRemoval) {
     Show("Base");
     ExpectQuestion(mainwindow::kRemoveFromStowholdAfterCopyQuestion, MsgAnswer::Yes);
     ExpectQuestion(mainwindow::kRemoveFromStowholdQuestion, MsgAnswer::No);
-    Run(13);
+    Run(StowholdCommand::CopyToStaging);
     EXPECT_EQ(Main().txtPackageName.Text(), "Base");
-    EXPECT_EQ(session.MainWindow().gCommand, 2);
+    EXPECT_EQ(session.MainWindow().gCommand, mainwindow::Code(StowholdCommand::RemoveFromStowhold));
     EXPECT_EQ(operations.calls.front(), "copy c:\\stage\\aircraft\\Base");
     EXPECT_TRUE(drive.Fs().IsDirectory("c:\\stowhold\\Props\\Base"));
 }
@@ -224,7 +222,7 @@ TEST_F(StowholdDispatcherTest, CopyToStagingFillsTheNameAndChainsTheRemoval) {
 struct CompressionCase {
     const char* name;
     const char* package;
-    int code;
+    StowholdCommand command;
     std::optional<std::vector<std::string>> result;
     // Nothing when the run calls no compression.
     const char* call;
@@ -249,26 +247,28 @@ TEST_P(CompressionCommandTest, RunsOnCompressibleFilesAndReportsWhatWasLeft) {
                              std::string(c.message) == "Done." ? MsgIcon::None
                                                                : MsgIcon::Exclamation);
     }
-    Run(c.code);
+    Run(c.command);
     EXPECT_EQ(operations.calls, c.call == nullptr ? Calls{} : Calls{c.call});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, CompressionCommandTest,
     ::testing::Values(
-        CompressionCase{"NothingCompressible", "Base", 14, std::vector<std::string>{}, nullptr,
-                        nullptr},
-        CompressionCase{"AllCompressedAlready", "My Plane", 14, std::nullopt,
+        CompressionCase{"NothingCompressible", "Base", StowholdCommand::Compress,
+                        std::vector<std::string>{}, nullptr, nullptr},
+        CompressionCase{"AllCompressedAlready", "My Plane", StowholdCommand::Compress, std::nullopt,
                         "compress c:\\stowhold\\Props\\My Plane\\", nullptr},
-        CompressionCase{"Compressed", "My Plane", 14, std::vector<std::string>{},
-                        "compress c:\\stowhold\\Props\\My Plane\\", "Done."},
-        CompressionCase{"FilesLeft", "My Plane", 14,
+        CompressionCase{"Compressed", "My Plane", StowholdCommand::Compress,
+                        std::vector<std::string>{}, "compress c:\\stowhold\\Props\\My Plane\\",
+                        "Done."},
+        CompressionCase{"FilesLeft", "My Plane", StowholdCommand::Compress,
                         std::vector<std::string>{"c:\\stowhold\\props\\my plane\\gauges\\abc.gau"},
                         "compress c:\\stowhold\\Props\\My Plane\\",
                         "These files could not be processed and were left as they were:\r\n"
                         "c:\\stowhold\\props\\my plane\\gauges\\abc.gau"},
-        CompressionCase{"DecompressAnyway", "Base", 15, std::vector<std::string>{},
-                        "decompress c:\\stowhold\\Props\\Base\\", "Done."}),
+        CompressionCase{"DecompressAnyway", "Base", StowholdCommand::Decompress,
+                        std::vector<std::string>{}, "decompress c:\\stowhold\\Props\\Base\\",
+                        "Done."}),
     [](const ::testing::TestParamInfo<CompressionCase>& row) { return row.param.name; });
 
 TEST_F(StowholdDispatcherTest, AliasCheckStopsAfterThePanelWhenTheUserSaysNo) {
@@ -277,10 +277,10 @@ TEST_F(StowholdDispatcherTest, AliasCheckStopsAfterThePanelWhenTheUserSaysNo) {
     Show("Base");
     ExpectPlain(mainwindow::kPanelUsedInStowhold);
     ExpectQuestion(mainwindow::kContinueToSoundCheckQuestion, MsgAnswer::No);
-    Run(11);
+    Run(StowholdCommand::CheckRefs);
     operations.referencedNeedles.clear();
     ExpectPlain(mainwindow::kNoAliasUsersFound);
-    Run(11);
+    Run(StowholdCommand::CheckRefs);
 }
 
 TEST_F(StowholdDispatcherTest, CrosscheckNeedsAnInstalledPanel) {
@@ -288,7 +288,7 @@ TEST_F(StowholdDispatcherTest, CrosscheckNeedsAnInstalledPanel) {
     StartProgram();
     Show("Base");
     ExpectPlain(mainwindow::kNoPanelToCrosscheck);
-    Run(12);
+    Run(StowholdCommand::GaugeCrosscheck);
     EXPECT_TRUE(operations.calls.empty());
 }
 

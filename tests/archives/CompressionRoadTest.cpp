@@ -6,10 +6,7 @@
 namespace archivestest {
 namespace {
 
-constexpr int kInstall = 0;
-constexpr int kCopyToStaging = 13;
-constexpr int kCompress = 14;
-constexpr int kDecompress = 15;
+using mainwindow::StowholdCommand;
 constexpr const char* kStored = "c:\\stowhold\\Props\\Road Plane\\";
 
 // A stored package compressed by its command, then installed and copied to Staging, which
@@ -35,10 +32,7 @@ protected:
     std::string Stored(const std::string& relative) {
         return drive.Fs().ReadFile(kStored + relative);
     }
-    void Run(int code) {
-        session.MainWindow().gCommand = code;
-        session.MainWindow().RunStowholdCommand();
-    }
+    void Run(StowholdCommand command) { session.MainWindow().RunStowholdCommand(command); }
     void ExpectDone() {
         script.ExpectMessage(mainwindow::kDone, ui::MsgButtons::OK, ui::MsgIcon::None);
     }
@@ -54,7 +48,7 @@ protected:
 TEST_F(CompressionRoadTest, CompressedPackageIsRestoredOnItsWayOut) {
     SelectPackage();
     ExpectDone();
-    Run(kCompress);
+    Run(StowholdCommand::Compress);
     script.VerifyDone();
     for (const char* file : {"Panel\\panel.bmp", "Texture\\road_t.bmp", "Gauges\\road_gauge.gau"}) {
         EXPECT_NE(Stored(file), originals[file]) << file;
@@ -65,13 +59,13 @@ TEST_F(CompressionRoadTest, CompressedPackageIsRestoredOnItsWayOut) {
 
     // Already compressed: no action and no message.
     const std::string compressedPanel = Stored("Panel\\panel.bmp");
-    Run(kCompress);
+    Run(StowholdCommand::Compress);
     script.VerifyDone();
     EXPECT_EQ(Stored("Panel\\panel.bmp"), compressedPanel);
 
     script.ExpectModal<transfers::frmInstallStatus>(
         "frmInstallStatus", [](transfers::frmInstallStatus& report) { report.cmdOK.Click(); });
-    Run(kInstall);
+    Run(StowholdCommand::StowholdToMsfs);
     const std::string installed = "c:\\fs2002\\aircraft\\Road_Plane\\";
     EXPECT_EQ(drive.Fs().ReadFile(installed + "panel\\panel.bmp"), originals["Panel\\panel.bmp"]);
     EXPECT_EQ(drive.Fs().ReadFile(installed + "texture\\road_t.bmp"),
@@ -82,7 +76,7 @@ TEST_F(CompressionRoadTest, CompressedPackageIsRestoredOnItsWayOut) {
 
     script.ExpectMessage(mainwindow::kRemoveFromStowholdAfterCopyQuestion, ui::MsgButtons::YesNo,
                          ui::MsgIcon::None, ui::MsgAnswer::No);
-    Run(kCopyToStaging);
+    Run(StowholdCommand::CopyToStaging);
     EXPECT_EQ(drive.Fs().ReadFile("c:\\stage\\aircraft\\Road Plane\\panel\\panel.bmp"),
               originals["Panel\\panel.bmp"]);
     EXPECT_EQ(drive.Fs().ReadFile("c:\\stage\\gauges\\road_gauge.gau"),
@@ -92,7 +86,7 @@ TEST_F(CompressionRoadTest, CompressedPackageIsRestoredOnItsWayOut) {
     std::string entry = "Road Plane";
     ASSERT_TRUE(session.MainWindow().SelectPackageByName(entry));
     ExpectDone();
-    Run(kDecompress);
+    Run(StowholdCommand::Decompress);
     script.VerifyDone();
     for (const auto& [file, bytes] : originals) {
         EXPECT_EQ(Stored(file), bytes) << file;
