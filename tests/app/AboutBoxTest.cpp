@@ -1,6 +1,7 @@
 #include "app/ProgramVersion.h"
 #include "mainwindow/frmAbout.h"
 #include "tests/app/SessionFixture.h"
+#include "tests/app/ShownTexts.h"
 
 #include <map>
 #include <string>
@@ -62,7 +63,7 @@ TEST_F(AboutBoxTest, LoadCentresAndFillsTheLabels) {
     EXPECT_EQ(about.Caption(), "About Stowhold Manager");
     EXPECT_EQ(about.lblTitle.Caption(), "Stowhold Manager");
     EXPECT_EQ(about.lblVersion.Caption(), "Version 3.7");
-    EXPECT_EQ(about.lblWebsite.Caption(), mainwindow::kSupportWebsite);
+    EXPECT_EQ(about.lblWebsite.Caption(), shown::kSupportWebsite);
     EXPECT_FALSE(about.ShowInTaskbar());
     EXPECT_EQ(about.Border(), ui::BorderStyle::FixedDialog);
 }
@@ -79,13 +80,12 @@ TEST_F(AboutBoxTest, EnterAndEscPressOkWhichUnloads) {
 TEST_F(AboutBoxTest, TheWebsiteOpensInTheBrowser) {
     mainwindow::frmAbout about(Services(shell));
     about.lblWebsite_Click();
-    EXPECT_EQ(shell.calls,
-              std::vector<std::string>{std::string("url ") + mainwindow::kSupportWebsite});
+    EXPECT_EQ(shell.calls, std::vector<std::string>{std::string("url ") + shown::kSupportWebsite});
 }
 
 TEST_F(AboutBoxTest, TheToolsOwnPathComesFirstAndTheSecondValueIsThenNotRead) {
-    SetValue(mainwindow::kSysInfoPathKey, "PATH", std::string("c:\\tools\\msinfo32.exe") + '\0');
-    SetValue(mainwindow::kSysInfoLocationKey, "MSINFO", "c:\\other");
+    SetValue(shown::kSysInfoPathKey, "PATH", std::string("c:\\tools\\msinfo32.exe") + '\0');
+    SetValue(shown::kSysInfoLocationKey, "MSINFO", "c:\\other");
     mainwindow::frmAbout about(Services(shell));
     about.cmdSysInfo.Click();
     EXPECT_EQ(shell.calls, std::vector<std::string>{"program c:\\tools\\msinfo32.exe"});
@@ -93,9 +93,9 @@ TEST_F(AboutBoxTest, TheToolsOwnPathComesFirstAndTheSecondValueIsThenNotRead) {
 }
 
 TEST_F(AboutBoxTest, TheToolsDirectoryCountsOnlyWhenItHoldsTheProgram) {
-    SetValue(mainwindow::kSysInfoLocationKey, "MSINFO", "c:\\msinfo");
+    SetValue(shown::kSysInfoLocationKey, "MSINFO", "c:\\msinfo");
     mainwindow::frmAbout about(Services(shell));
-    script.ExpectMessage(mainwindow::kSysInfoUnavailableMessage, MsgButtons::OK, MsgIcon::None);
+    script.ExpectMessage(shown::kSysInfoUnavailableMessage, MsgButtons::OK, MsgIcon::None);
     about.cmdSysInfo.Click();
     EXPECT_TRUE(shell.calls.empty());
 
@@ -107,13 +107,13 @@ TEST_F(AboutBoxTest, TheToolsDirectoryCountsOnlyWhenItHoldsTheProgram) {
 TEST_F(AboutBoxTest, NoRegistryValueOrAFailedStartSaysTheToolIsUnavailable) {
     {
         mainwindow::frmAbout about(Services(shell));
-        script.ExpectMessage(mainwindow::kSysInfoUnavailableMessage, MsgButtons::OK, MsgIcon::None);
+        script.ExpectMessage(shown::kSysInfoUnavailableMessage, MsgButtons::OK, MsgIcon::None);
         about.StartSysInfo();
     }
-    SetValue(mainwindow::kSysInfoPathKey, "PATH", "c:\\tools\\msinfo32.exe");
+    SetValue(shown::kSysInfoPathKey, "PATH", "c:\\tools\\msinfo32.exe");
     FailingStartShell failing;
     mainwindow::frmAbout about(Services(failing));
-    script.ExpectMessage(mainwindow::kSysInfoUnavailableMessage, MsgButtons::OK, MsgIcon::None);
+    script.ExpectMessage(shown::kSysInfoUnavailableMessage, MsgButtons::OK, MsgIcon::None);
     about.StartSysInfo();
     EXPECT_EQ(failing.calls, std::vector<std::string>{"program c:\\tools\\msinfo32.exe"});
 }

@@ -1,8 +1,8 @@
 #include "mainwindow/BatchRuns.h"
 
-#include "mainwindow/CommandTexts.h"
 #include "tests/app/RecordingOperations.h"
 #include "tests/app/SessionFixture.h"
+#include "tests/app/ShownTexts.h"
 
 namespace apptest {
 namespace {
@@ -39,9 +39,7 @@ protected:
     void Ask(const char* question, MsgAnswer answer) {
         script.ExpectMessage(question, MsgButtons::YesNo, MsgIcon::None, answer);
     }
-    void ExpectDone() {
-        script.ExpectMessage(mainwindow::kBatchDone, MsgButtons::OK, MsgIcon::None);
-    }
+    void ExpectDone() { script.ExpectMessage(shown::kDone, MsgButtons::OK, MsgIcon::None); }
     Calls Entries() {
         Calls entries;
         for (int i = 0; i < Main().cboPackageName.ListCount(); ++i) {
@@ -58,7 +56,7 @@ TEST_F(BatchRunsTest, CompressAllRunsTheCommandOnEveryCompressiblePackageAndRest
     drive.WriteFile("c:\\stowhold\\Props\\Delta\\texture\\d.bmp", "bitmap");
     StartProgram();
     Show("Bravo");
-    Ask(mainwindow::kCompressAllQuestion, MsgAnswer::Yes);
+    Ask(shown::kCompressAllQuestion, MsgAnswer::Yes);
     ExpectDone();
     Main().mnuCompressAll.Click();
 
@@ -75,14 +73,14 @@ TEST_F(BatchRunsTest, ARunInWhichAPackageFailedEndsWithoutDone) {
     Install("Bravo");
     operations.gaugeRemovalSucceeds = false;
     StartProgram();
-    Ask(mainwindow::kUninstallAllQuestion, MsgAnswer::Yes);
+    Ask(shown::kUninstallAllQuestion, MsgAnswer::Yes);
     Main().mnuUninstallAll.Click();
     EXPECT_FALSE(Installed("Alpha"));
     EXPECT_FALSE(Installed("Bravo"));
 
     operations.compressionResult =
         std::vector<std::string>{"c:\\stowhold\\Jets\\Bravo\\Gauges\\b.gau"};
-    Ask(mainwindow::kCompressAllQuestion, MsgAnswer::Yes);
+    Ask(shown::kCompressAllQuestion, MsgAnswer::Yes);
     script.ExpectMessage("These files could not be processed and were left as they were:\r\n"
                          "c:\\stowhold\\Jets\\Bravo\\Gauges\\b.gau",
                          MsgButtons::OK, MsgIcon::Exclamation);
@@ -96,7 +94,7 @@ TEST_F(BatchRunsTest, DecompressAllRunsWhereTheLoadOrTheMarkerSaysCompressed) {
     drive.WriteFile("c:\\stowhold\\Jets\\Bravo\\gauges\\b.gau", "gauge");
     drive.WriteFile("c:\\stowhold\\Jets\\Bravo\\SX_Compression.txt", "3 Meg");
     StartProgram();
-    Ask(mainwindow::kDecompressAllQuestion, MsgAnswer::Yes);
+    Ask(shown::kDecompressAllQuestion, MsgAnswer::Yes);
     ExpectDone();
     Main().mnuDecompressAll.Click();
     EXPECT_EQ(operations.calls, Calls{"decompress c:\\stowhold\\Jets\\Bravo\\"});
@@ -113,10 +111,10 @@ TEST_F(BatchRunsTest, NoAfterAStartFromStagingLeavesTheStowholdViewAndNothingEls
         Main().cmdGoToStaging.Click();
         ASSERT_FALSE(session.MainWindow().gStowholdMode);
         const std::string name = item;
-        Ask(name == "mnuCompressAll"         ? mainwindow::kCompressAllQuestion
-            : name == "mnuDecompressAll"     ? mainwindow::kDecompressAllQuestion
-            : name == "mnuUninstallCategory" ? mainwindow::kUninstallCategoryQuestion
-                                             : mainwindow::kUninstallAllQuestion,
+        Ask(name == "mnuCompressAll"         ? shown::kCompressAllQuestion
+            : name == "mnuDecompressAll"     ? shown::kDecompressAllQuestion
+            : name == "mnuUninstallCategory" ? shown::kUninstallCategoryQuestion
+                                             : shown::kUninstallAllQuestion,
             MsgAnswer::No);
         name == "mnuCompressAll"         ? Main().mnuCompressAll.Click()
         : name == "mnuDecompressAll"     ? Main().mnuDecompressAll.Click()
@@ -135,7 +133,7 @@ TEST_F(BatchRunsTest, UninstallCategoryReachesEveryInstalledPackageThoughTheList
     StartProgram();
     Show("Alpha");
     ASSERT_EQ(Entries(), (Calls{"< Alpha >", "< Bravo >", "< Charlie >"}));
-    Ask(mainwindow::kUninstallCategoryQuestion, MsgAnswer::Yes);
+    Ask(shown::kUninstallCategoryQuestion, MsgAnswer::Yes);
     ExpectDone();
     Main().mnuUninstallCategory.Click();
 
@@ -150,7 +148,7 @@ TEST_F(BatchRunsTest, UninstallCategoryReachesEveryInstalledPackageThoughTheList
 
 TEST_F(BatchRunsTest, UninstallCategoryWithNothingInstalledShowsOnlyDone) {
     StartProgram();
-    Ask(mainwindow::kUninstallCategoryQuestion, MsgAnswer::Yes);
+    Ask(shown::kUninstallCategoryQuestion, MsgAnswer::Yes);
     ExpectDone();
     Main().mnuUninstallCategory.Click();
     EXPECT_TRUE(operations.calls.empty());
@@ -163,8 +161,8 @@ TEST_F(BatchRunsTest, UninstallAllKeepsAPackageWhosePanelIsUsedAndGoesOn) {
     operations.referencedNeedles = {"Bravo\\panel"};
     StartProgram();
     Show("Delta");
-    Ask(mainwindow::kUninstallAllQuestion, MsgAnswer::Yes);
-    script.ExpectMessage(mainwindow::kPanelUsedInMSFS, MsgButtons::OK, MsgIcon::Information);
+    Ask(shown::kUninstallAllQuestion, MsgAnswer::Yes);
+    script.ExpectMessage(shown::kPanelUsedInMSFS, MsgButtons::OK, MsgIcon::Information);
     ExpectDone();
     Main().mnuUninstallAll.Click();
 

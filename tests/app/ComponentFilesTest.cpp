@@ -1,8 +1,8 @@
 #include "mainwindow/ComponentFiles.h"
 
 #include "mainwindow/PackageFileOpening.h"
-#include "mainwindow/ViewTexts.h"
 #include "tests/app/PackageListTestFixture.h"
+#include "tests/app/ShownTexts.h"
 #include "ui/ListBox.h"
 
 #include <string>
@@ -35,7 +35,7 @@ protected:
 
     void GoToStaging() {
         Main().cmdGoToStaging.Click();
-        ASSERT_EQ(Main().lblHeader.Caption(), mainwindow::kStagingHeader);
+        ASSERT_EQ(Main().lblHeader.Caption(), shown::kStagingHeader);
     }
 };
 
@@ -71,11 +71,9 @@ TEST_F(ComponentFilesTest, AnEmptyListOpensNothing) {
 TEST_F(ComponentFilesTest, DeleteAsksWithThePluralWordingThenDeletesAndReloads) {
     StartProgram();
     MakeCurrent("readme.txt");
-    script.ExpectMessage(mainwindow::DeleteSelectedFilesQuestion(1), MsgButtons::YesNo,
+    script.ExpectMessage("Are you sure you want to delete the 1 files selected?", MsgButtons::YesNo,
                          MsgIcon::None, MsgAnswer::Yes);
     Documents().KeyDown(ui::kKeyDelete, 0);
-    EXPECT_EQ(mainwindow::DeleteSelectedFilesQuestion(1),
-              "Are you sure you want to delete the 1 files selected?");
     EXPECT_FALSE(drive.HostExists("c:\\stowhold\\A\\One\\readme.txt"));
     EXPECT_EQ(Documents().FindItem("readme.txt"), -1);
     EXPECT_GE(Documents().FindItem("notes.1st"), 0);
@@ -86,12 +84,12 @@ TEST_F(ComponentFilesTest, DeleteOfSeveralFilesCountsThemAndNoKeepsThem) {
     const int first = Documents().FindItem("readme.txt");
     const int second = Documents().FindItem("notes.1st");
     Documents().UserSelect({first, second}, second);
-    script.ExpectMessage(mainwindow::DeleteSelectedFilesQuestion(2), MsgButtons::YesNo,
+    script.ExpectMessage("Are you sure you want to delete the 2 files selected?", MsgButtons::YesNo,
                          MsgIcon::None, MsgAnswer::No);
     Documents().KeyDown(ui::kKeyDelete, 0);
     EXPECT_TRUE(drive.HostExists("c:\\stowhold\\A\\One\\readme.txt"));
 
-    script.ExpectMessage(mainwindow::DeleteSelectedFilesQuestion(2), MsgButtons::YesNo,
+    script.ExpectMessage("Are you sure you want to delete the 2 files selected?", MsgButtons::YesNo,
                          MsgIcon::None, MsgAnswer::Yes);
     Documents().KeyDown(ui::kKeyDelete, 0);
     EXPECT_FALSE(drive.HostExists("c:\\stowhold\\A\\One\\readme.txt"));
@@ -102,8 +100,7 @@ TEST_F(ComponentFilesTest, DeleteOfSeveralFilesCountsThemAndNoKeepsThem) {
 TEST_F(ComponentFilesTest, DeleteWithoutSelectionAsksForOne) {
     StartProgram();
     Documents().UserSelect({}, -1);
-    script.ExpectMessage(mainwindow::kSelectFileToDeleteMessage, MsgButtons::OK,
-                         MsgIcon::Exclamation);
+    script.ExpectMessage(shown::kSelectFileToDeleteMessage, MsgButtons::OK, MsgIcon::Exclamation);
     Documents().KeyDown(ui::kKeyDelete, 0);
 }
 
@@ -111,8 +108,7 @@ TEST_F(ComponentFilesTest, AnInstalledPackageRefusesDeletionBeforeTheSelectionIs
     drive.MakeDir("c:\\fs2002\\aircraft\\One");
     StartProgram();
     Documents().UserSelect({}, -1);
-    script.ExpectMessage(mainwindow::kInstalledNoDeletionMessage, MsgButtons::OK,
-                         MsgIcon::Information);
+    script.ExpectMessage(shown::kInstalledNoDeletionMessage, MsgButtons::OK, MsgIcon::Information);
     Documents().KeyDown(ui::kKeyDelete, 0);
 }
 
@@ -122,11 +118,11 @@ TEST_F(ComponentFilesTest, StagingDeletesEvenWhenAPackageOfTheSameNameIsInstalle
     StartProgram();
     GoToStaging();
     MakeCurrent("read.txt");
-    script.ExpectMessage(mainwindow::DeleteSelectedFilesQuestion(1), MsgButtons::YesNo,
+    script.ExpectMessage("Are you sure you want to delete the 1 files selected?", MsgButtons::YesNo,
                          MsgIcon::None, MsgAnswer::Yes);
     Documents().KeyDown(ui::kKeyDelete, 0);
     EXPECT_FALSE(drive.HostExists("c:\\stage\\read.txt"));
-    EXPECT_EQ(Main().lblHeader.Caption(), mainwindow::kStagingHeader);
+    EXPECT_EQ(Main().lblHeader.Caption(), shown::kStagingHeader);
     EXPECT_EQ(Documents().ListCount(), 0);
 }
 
@@ -148,8 +144,7 @@ TEST_F(ComponentFilesTest, ExploreOfAnInstalledPackageWarnsAndStillOpens) {
     drive.MakeDir("c:\\fs2002\\aircraft\\One");
     StartProgram();
     shell.calls.clear();
-    script.ExpectMessage(mainwindow::kExploreInstalledWarning, MsgButtons::OK,
-                         MsgIcon::Exclamation);
+    script.ExpectMessage(shown::kExploreInstalledWarning, MsgButtons::OK, MsgIcon::Exclamation);
     Main().cmdExplore.Click();
     EXPECT_EQ(shell.calls, std::vector<std::string>{"folder c:\\stowhold\\A\\One"});
 }
@@ -200,7 +195,7 @@ TEST(PackageFileOpeningTest, AProgramFileStartsOnlyAfterTheUserSaysYes) {
          false,
          nullptr,
          {"document " + path}},
-        {"no program", failed, {}, false, mainwindow::kNoAssociationMessage, {"document " + path}},
+        {"no program", failed, {}, false, shown::kNoAssociationMessage, {"document " + path}},
         {"declined", needsConfirmation, MsgAnswer::No, false, nullptr, {"document " + path}},
         {"confirmed",
          needsConfirmation,
@@ -224,19 +219,20 @@ TEST(PackageFileOpeningTest, AProgramFileStartsOnlyAfterTheUserSaysYes) {
             shell.start = failed;
         }
         if (c.answer) {
-            prompter.ExpectMessage(mainwindow::RunProgramFileQuestion(path), MsgButtons::YesNo,
-                                   MsgIcon::Question, *c.answer);
+            prompter.ExpectMessage(
+                "The file c:\\stage\\setup.exe is a program.  Starting it runs it "
+                "on this computer.  Do you want to start it?",
+                MsgButtons::YesNo, MsgIcon::Question, *c.answer);
         }
         if (c.startFails) {
-            prompter.ExpectMessage(mainwindow::ProgramNotStartedMessage(path), MsgButtons::OK,
-                                   MsgIcon::Exclamation);
+            prompter.ExpectMessage("The program c:\\stage\\setup.exe could not be started.",
+                                   MsgButtons::OK, MsgIcon::Exclamation);
         } else if (c.message != nullptr) {
             prompter.ExpectMessage(c.message, MsgButtons::OK, MsgIcon::Exclamation);
         }
         mainwindow::OpenPackageFile(shell, prompter, path);
         EXPECT_EQ(shell.calls, c.calls);
     }
-    EXPECT_NE(mainwindow::RunProgramFileQuestion(path).find(path), std::string::npos);
 }
 
 } // namespace

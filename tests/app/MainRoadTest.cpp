@@ -1,5 +1,5 @@
-#include "mainwindow/CommandTexts.h"
 #include "tests/app/SessionFixture.h"
+#include "tests/app/ShownTexts.h"
 #include "transfers/frmInstallStatus.h"
 
 namespace apptest {
@@ -44,7 +44,7 @@ protected:
     void ExpectQuestion(const std::string& text, MsgAnswer answer) {
         script.ExpectMessage(text, MsgButtons::YesNo, MsgIcon::None, answer);
     }
-    void ExpectDone() { script.ExpectMessage(mainwindow::kDone, MsgButtons::OK, MsgIcon::None); }
+    void ExpectDone() { script.ExpectMessage(shown::kDone, MsgButtons::OK, MsgIcon::None); }
 };
 
 TEST_F(MainRoadTest, AcceptInstallUninstallCopyBackAndRemove) {
@@ -52,11 +52,11 @@ TEST_F(MainRoadTest, AcceptInstallUninstallCopyBackAndRemove) {
     Main().cmdGoToStaging.Click();
     EXPECT_EQ(Main().txtPackageName.Text(), "Road Plane");
     Main().cboPackageCategory.SetText("Props");
-    script.ExpectMessage(std::string(mainwindow::kFilesLeftInStagingNotice) +
-                             "\r\nc:\\stage\\gauges\\orphan.gau",
+    script.ExpectMessage("These files of the Staging directory are not part of the new package:\r\n"
+                         "c:\\stage\\gauges\\orphan.gau",
                          MsgButtons::OK, MsgIcon::Information);
-    ExpectQuestion(mainwindow::kClearStagingAfterAcceptQuestion, MsgAnswer::Yes);
-    ExpectQuestion(mainwindow::kEraseStagingQuestion, MsgAnswer::Yes);
+    ExpectQuestion(shown::kClearStagingAfterAcceptQuestion, MsgAnswer::Yes);
+    ExpectQuestion(shown::kEraseStagingQuestion, MsgAnswer::Yes);
     ExpectDone();
     Run(StagingCommand::StagingToStowhold);
     const std::string stored = "c:\\stowhold\\Props\\Road Plane\\";
@@ -85,7 +85,7 @@ TEST_F(MainRoadTest, AcceptInstallUninstallCopyBackAndRemove) {
     EXPECT_TRUE(drive.Fs().IsFile("c:\\fs2002\\gauges\\road_gauge.gau"));
     EXPECT_EQ(Main().cboPackageName.Text(), "< Road Plane >");
 
-    ExpectQuestion(mainwindow::kUninstallQuestion, MsgAnswer::Yes);
+    ExpectQuestion(shown::kUninstallQuestion, MsgAnswer::Yes);
     ExpectDone();
     Run(StowholdCommand::RemoveFromMsfs);
     EXPECT_FALSE(drive.HostExists("c:\\fs2002\\aircraft\\Road_Plane"));
@@ -93,8 +93,8 @@ TEST_F(MainRoadTest, AcceptInstallUninstallCopyBackAndRemove) {
     EXPECT_TRUE(drive.Fs().IsFile("c:\\fs2002\\gauges\\shared.gau"));
     EXPECT_EQ(Main().cboPackageName.Text(), "Road Plane");
 
-    ExpectQuestion(mainwindow::kRemoveFromStowholdAfterCopyQuestion, MsgAnswer::Yes);
-    ExpectQuestion(mainwindow::kRemoveFromStowholdQuestion, MsgAnswer::Yes);
+    ExpectQuestion(shown::kRemoveFromStowholdAfterCopyQuestion, MsgAnswer::Yes);
+    ExpectQuestion(shown::kRemoveFromStowholdQuestion, MsgAnswer::Yes);
     ExpectDone();
     Run(StowholdCommand::CopyToStaging);
     EXPECT_TRUE(drive.Fs().IsFile("c:\\stage\\aircraft\\Road Plane\\aircraft.cfg"));

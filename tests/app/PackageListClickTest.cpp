@@ -1,5 +1,5 @@
-#include "mainwindow/ViewTexts.h"
 #include "tests/app/PackageListTestFixture.h"
+#include "tests/app/ShownTexts.h"
 
 #include <filesystem>
 
@@ -94,7 +94,7 @@ TEST_F(PackageListClickTest, APackageGoneFromTheCollectionIsReportedAfterBothTri
     Main().mnuListAllPackages.Click();
     std::filesystem::remove_all(drive.HostPath("c:\\stowhold\\B\\B1"));
 
-    script.ExpectMessage(mainwindow::kPackageGoneMessage, MsgButtons::OK, MsgIcon::Exclamation);
+    script.ExpectMessage(shown::kPackageGoneMessage, MsgButtons::OK, MsgIcon::Exclamation);
     ClickLine("B1");
     EXPECT_FALSE(session.MainWindow().gSuppressPackageSelect);
 }

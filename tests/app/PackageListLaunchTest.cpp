@@ -1,5 +1,5 @@
-#include "mainwindow/ViewTexts.h"
 #include "tests/app/PackageListTestFixture.h"
+#include "tests/app/ShownTexts.h"
 
 #include <utility>
 
@@ -15,7 +15,7 @@ protected:
 
     void GoToStaging() {
         Main().cmdGoToStaging.Click();
-        ASSERT_EQ(Main().lblHeader.Caption(), mainwindow::kStagingHeader);
+        ASSERT_EQ(Main().lblHeader.Caption(), shown::kStagingHeader);
     }
 };
 
@@ -24,7 +24,7 @@ TEST_F(PackageListLaunchTest, TheAllAndInstalledListsSwitchToTheStowholdViewFirs
     for (ui::MenuItem* item : {&Main().mnuListAllPackages, &Main().mnuListInstalledPackages}) {
         GoToStaging();
         item->Click();
-        EXPECT_EQ(Main().lblHeader.Caption(), mainwindow::kStowholdHeader) << item->Name();
+        EXPECT_EQ(Main().lblHeader.Caption(), shown::kStowholdHeader) << item->Name();
         EXPECT_EQ(ShownDocument(), "readme.txt") << item->Name();
         EXPECT_TRUE(Window().Visible()) << item->Name();
     }
@@ -38,7 +38,7 @@ TEST_F(PackageListLaunchTest, TheTwoListKeysOfTheToolbarOpenTheirListsFromEither
     for (auto [key, caption] : keys) {
         GoToStaging();
         Main().Toolbar1.ButtonClick(Main().Toolbar1.FindButton(key));
-        EXPECT_EQ(Main().lblHeader.Caption(), mainwindow::kStowholdHeader) << key;
+        EXPECT_EQ(Main().lblHeader.Caption(), shown::kStowholdHeader) << key;
         EXPECT_EQ(Window().Caption(), caption);
     }
 }
@@ -50,7 +50,7 @@ TEST_F(PackageListLaunchTest, TheListWithoutImagesAndTheCategoriesOpenInTheStagi
     EXPECT_EQ(Window().Caption(), "Packages with no Images");
     Main().cmdPackageCategories.Click();
     EXPECT_EQ(Window().Caption(), "Package Categories");
-    EXPECT_EQ(Main().lblHeader.Caption(), mainwindow::kStagingHeader);
+    EXPECT_EQ(Main().lblHeader.Caption(), shown::kStagingHeader);
     EXPECT_EQ(ShownDocument(), "notes.txt");
 }
 

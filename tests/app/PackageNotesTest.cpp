@@ -1,8 +1,7 @@
 #include "mainwindow/PackageNotes.h"
 
-#include "mainwindow/CommandTexts.h"
-#include "mainwindow/ViewTexts.h"
 #include "tests/app/PackageListTestFixture.h"
+#include "tests/app/ShownTexts.h"
 
 #include <string>
 
@@ -36,7 +35,7 @@ TEST_F(PackageNotesTest, CreatingMakesTheDocumentationDirectoryAnEmptyFileAndOpe
     EXPECT_EQ(shell.calls,
               std::vector<std::string>{"editor c:\\stowhold\\a\\one\\documentation\\sx_note.txt"});
 
-    ExpectExclamation(mainwindow::kNotesExistMessage);
+    ExpectExclamation(shown::kNotesExistMessage);
     Main().mnuCreateNotes.Click();
 }
 
@@ -103,9 +102,9 @@ TEST_F(PackageNotesTest, NotesCopiedToStagingAreReadAndDeletedThere) {
 
 TEST_F(PackageNotesTest, DeletingAndReadingWithoutNotesSayThereAreNone) {
     StartProgram();
-    ExpectExclamation(mainwindow::kNoNotesMessage);
+    ExpectExclamation(shown::kNoNotesMessage);
     Main().mnuReadNotes.Click();
-    ExpectExclamation(mainwindow::kNoNotesMessage);
+    ExpectExclamation(shown::kNoNotesMessage);
     Main().mnuDeleteNotes.Click();
 }
 
@@ -115,7 +114,7 @@ TEST_F(PackageNotesTest, DeletingRefreshesThePackage) {
     ASSERT_GE(Main().lstComponents(7).FindItem("sx_note.txt"), 0);
     Main().mnuDeleteNotes.Click();
     EXPECT_EQ(Main().lstComponents(7).FindItem("sx_note.txt"), -1);
-    ExpectExclamation(mainwindow::kNoNotesMessage);
+    ExpectExclamation(shown::kNoNotesMessage);
     Main().mnuReadNotes.Click();
 }
 
@@ -125,7 +124,7 @@ TEST_F(PackageNotesTest, EveryNotesItemNeedsAPackageInTheStowholdView) {
     Main().cboPackageCategory.SetText("Empty");
     for (ui::MenuItem* item :
          {&Main().mnuCreateNotes, &Main().mnuDeleteNotes, &Main().mnuReadNotes}) {
-        ExpectExclamation(mainwindow::kSelectPackageFirstMessage);
+        ExpectExclamation(shown::kSelectPackageFirstMessage);
         item->Click();
     }
     EXPECT_FALSE(drive.HostExists("c:\\stowhold\\Empty\\Documentation"));
@@ -135,13 +134,13 @@ TEST_F(PackageNotesTest, StagingNotesLieInItsDocumentationDirectory) {
     drive.WriteFile("c:\\stage\\aircraft.cfg", "[fltsim.0]\r\n");
     StartProgram();
     Main().cmdGoToStaging.Click();
-    ASSERT_EQ(Main().lblHeader.Caption(), mainwindow::kStagingHeader);
+    ASSERT_EQ(Main().lblHeader.Caption(), shown::kStagingHeader);
     shell.calls.clear();
     Main().mnuCreateNotes.Click();
     EXPECT_EQ(drive.ReadFile("c:\\stage\\Documentation\\sx_note.txt"), "");
     EXPECT_EQ(shell.calls,
               std::vector<std::string>{"editor c:\\stage\\Documentation\\sx_note.txt"});
-    EXPECT_EQ(Main().lblHeader.Caption(), mainwindow::kStagingHeader);
+    EXPECT_EQ(Main().lblHeader.Caption(), shown::kStagingHeader);
     Main().mnuDeleteNotes.Click();
     EXPECT_FALSE(drive.HostExists("c:\\stage\\Documentation\\sx_note.txt"));
 }
@@ -150,7 +149,8 @@ TEST_F(PackageNotesTest, ADocumentationPathThatCannotBeMadeIsReportedWithItsNumb
     drive.WriteFile("c:\\stowhold\\A\\One\\Documentation", "a file");
     StartProgram();
     shell.calls.clear();
-    script.ExpectMessage(mainwindow::NotesCreationErrorMessage(58), MsgButtons::OK, MsgIcon::None);
+    script.ExpectMessage("An error has occurred while creating Notes file.  Error 58",
+                         MsgButtons::OK, MsgIcon::None);
     Main().mnuCreateNotes.Click();
     EXPECT_TRUE(shell.calls.empty());
     EXPECT_EQ(drive.ReadFile("c:\\stowhold\\A\\One\\Documentation"), "a file");

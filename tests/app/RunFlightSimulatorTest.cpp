@@ -1,6 +1,7 @@
 #include "mainwindow/RunFlightSimulator.h"
 
 #include "tests/app/SessionFixture.h"
+#include "tests/app/ShownTexts.h"
 #include "ui/ProgramEnded.h"
 
 #include <string>
@@ -55,8 +56,7 @@ TEST_F(RunFlightSimulatorTest, HiddenExecutablesAreNotFound) {
 TEST_F(RunFlightSimulatorTest, WithoutAnExecutableTheProgramSaysSoAndStays) {
     StartProgram();
     shell.calls.clear();
-    script.ExpectMessage(mainwindow::kSimulatorNotFoundMessage, MsgButtons::OK,
-                         MsgIcon::Exclamation);
+    script.ExpectMessage(shown::kSimulatorNotFoundMessage, MsgButtons::OK, MsgIcon::Exclamation);
     Main().mnuRunMSFS.Click();
     EXPECT_TRUE(shell.calls.empty());
     EXPECT_TRUE(Main().IsLoaded());
@@ -77,8 +77,8 @@ TEST(StartFlightSimulatorTest, ASimulatorThatCannotStartIsReportedAndNotCountedA
     testsupport::ScriptedPrompter script;
     RefusingShell shell;
     drive.WriteFile("c:\\fs\\cfs.exe", "exe");
-    script.ExpectMessage(mainwindow::SimulatorNotStartedMessage("c:\\fs\\cfs.exe"), MsgButtons::OK,
-                         MsgIcon::Exclamation);
+    script.ExpectMessage("Flight Simulator could not be started from c:\\fs\\cfs.exe.",
+                         MsgButtons::OK, MsgIcon::Exclamation);
     EXPECT_FALSE(mainwindow::StartFlightSimulator(drive.Fs(), shell, script, "c:\\fs\\"));
     EXPECT_EQ(shell.calls, std::vector<std::string>{"program c:\\fs\\cfs.exe"});
 }

@@ -1,6 +1,6 @@
-#include "mainwindow/CommandTexts.h"
 #include "tests/app/RecordingOperations.h"
 #include "tests/app/SessionFixture.h"
+#include "tests/app/ShownTexts.h"
 #include "transfers/MSFSImport.h"
 #include "transfers/UnusedGauges.h"
 #include "transfers/frmImportStatus.h"
@@ -33,12 +33,12 @@ TEST_F(SimulatorToolsTest, ImportAsksOnlyWhenStagingHoldsFilesAndShowsStagingAft
 
     drive.WriteFile("c:\\stage\\aircraft.cfg", "[fltsim.0]\r\n");
     operations.calls.clear();
-    script.ExpectMessage(mainwindow::kStagingHasFilesQuestion, MsgButtons::YesNo, MsgIcon::None,
+    script.ExpectMessage(shown::kStagingHasFilesQuestion, MsgButtons::YesNo, MsgIcon::None,
                          MsgAnswer::No);
     Main().mnuImportFromMSFS.Click();
     EXPECT_TRUE(operations.calls.empty());
 
-    script.ExpectMessage(mainwindow::kStagingHasFilesQuestion, MsgButtons::YesNo, MsgIcon::None,
+    script.ExpectMessage(shown::kStagingHasFilesQuestion, MsgButtons::YesNo, MsgIcon::None,
                          MsgAnswer::Yes);
     Main().Toolbar1.ButtonClick(Main().Toolbar1.FindButton("ImportFromMSFS"));
     EXPECT_EQ(operations.calls, Calls{"import from msfs"});
@@ -71,7 +71,7 @@ TEST_F(SimulatorToolsTest, AnImportedAircraftArrivesInStagingWithItsNameAndItsPa
 TEST_F(SimulatorToolsTest, TheToolsMenuListsUnusedGaugesAndTheProgramsEndClosesTheWindow) {
     drive.WriteFile("c:\\fs2002\\gauges\\spare.gau", "gauge");
     StartProgram();
-    script.ExpectMessage(transfers::kUnusedGaugesWarning, MsgButtons::OKCancel, MsgIcon::None,
+    script.ExpectMessage(shown::kUnusedGaugesWarning, MsgButtons::OKCancel, MsgIcon::None,
                          MsgAnswer::OK);
     Main().Toolbar1.ButtonClick(Main().Toolbar1.FindButton("UnusedGauges"));
     EXPECT_FALSE(Main().prbProgress.Visible());

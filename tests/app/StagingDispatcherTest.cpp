@@ -1,9 +1,10 @@
-#include "mainwindow/CommandTexts.h"
 #include "mainwindow/PackageNameCleaning.h"
 #include "tests/app/RecordingOperations.h"
 #include "tests/app/SessionFixture.h"
+#include "tests/app/ShownTexts.h"
 
 #include <filesystem>
+#include <map>
 
 namespace apptest {
 namespace {
@@ -58,12 +59,21 @@ protected:
     }
 
     void Run(StagingCommand command) { session.MainWindow().RunStagingCommand(command); }
-    void ExpectMissing(const char* file, MsgAnswer answer) {
-        for (const mainwindow::MissingFileQuestion& missing : mainwindow::kMissingFileQuestions) {
-            if (std::string(missing.file) == file) {
-                script.ExpectMessage(missing.question, MsgButtons::OKCancel, MsgIcon::None, answer);
-            }
-        }
+    void ExpectMissing(const std::string& file, MsgAnswer answer) {
+        const std::map<std::string, const char*> questions = {
+            {"aircraft.cfg",
+             "The aircraft.cfg file is missing from the package.  You need this file "
+             "if this package is an aircraft.  Are you sure you want to continue?"},
+            {"model.cfg", "The model.cfg file is missing from the package.  You need this file if "
+                          "this package is an aircraft.  Are you sure you want to continue?"},
+            {"panel.cfg", "The panel.cfg file is missing from the package.  You need this file if "
+                          "this package should contain a panel.  Are you sure you want to "
+                          "continue?"},
+            {"sound.cfg", "The sound.cfg file is missing from the package.  You need this file if "
+                          "this package is an aircraft and should have sound.  Are you sure you "
+                          "want to continue?"},
+        };
+        script.ExpectMessage(questions.at(file), MsgButtons::OKCancel, MsgIcon::None, answer);
     }
     void ExpectQuestion(const std::string& text, MsgAnswer answer) {
         script.ExpectMessage(text, MsgButtons::YesNo, MsgIcon::None, answer);
@@ -74,7 +84,7 @@ protected:
 
 TEST_F(StagingDispatcherTest, TheNameIsCleanedBeforeEveryCommand) {
     Main().txtPackageName.SetText("Cub:Classic.2");
-    ExpectQuestion(mainwindow::kEraseStagingQuestion, MsgAnswer::No);
+    ExpectQuestion(shown::kEraseStagingQuestion, MsgAnswer::No);
     Run(StagingCommand::RemoveStaging);
     EXPECT_EQ(Main().txtPackageName.Text(), "Cub_Classic_2");
     EXPECT_TRUE(drive.Fs().IsFile("c:\\stage\\aircraft.cfg"));
@@ -87,8 +97,8 @@ TEST_F(StagingDispatcherTest, UnusableNamesAreRefused) {
         const char* boxAfter;
     };
     const Row rows[] = {
-        {"", mainwindow::kEnterPackageName, ""},
-        {" Cub", mainwindow::kEnterPackageName, ""},
+        {"", shown::kEnterPackageName, ""},
+        {" Cub", shown::kEnterPackageName, ""},
         {"nul",
          "This name is reserved by Windows for a device and cannot be used for a package.  "
          "Please use another name.",
@@ -175,12 +185,12 @@ TEST_F(StagingDispatcherTest, AcceptNamesWhatStaysBehindThenClearsOnTwoYes) {
     Main().txtPackageName.SetText("Cub");
     ExpectMissing("model.cfg", MsgAnswer::OK);
     ExpectMissing("panel.cfg", MsgAnswer::OK);
-    script.ExpectMessage(std::string(mainwindow::kFilesLeftInStagingNotice) +
-                             "\r\nc:\\stage\\extra\\mypanel.cfg",
+    script.ExpectMessage("These files of the Staging directory are not part of the new package:\r\n"
+                         "c:\\stage\\extra\\mypanel.cfg",
                          MsgButtons::OK, MsgIcon::Information);
-    ExpectQuestion(mainwindow::kClearStagingAfterAcceptQuestion, MsgAnswer::Yes);
-    ExpectQuestion(mainwindow::kEraseStagingQuestion, MsgAnswer::Yes);
-    script.ExpectMessage(mainwindow::kDone, MsgButtons::OK, MsgIcon::None);
+    ExpectQuestion(shown::kClearStagingAfterAcceptQuestion, MsgAnswer::Yes);
+    ExpectQuestion(shown::kEraseStagingQuestion, MsgAnswer::Yes);
+    script.ExpectMessage(shown::kDone, MsgButtons::OK, MsgIcon::None);
     Run(StagingCommand::StagingToStowhold);
     EXPECT_EQ(operations.calls, (Calls{"copy c:\\stowhold\\Props\\Cub", "refresh list"}));
     EXPECT_TRUE(drive.Fs().ListDirectory("c:\\stage\\").empty());
@@ -199,8 +209,8 @@ TEST_F(StagingDispatcherTest, HiddenLeftoversAreNamedAndClearedWithStaging) {
                          "\r\nc:\\stage\\.DS_Store\r\nc:\\stage\\extra\\mypanel.cfg"
                          "\r\nc:\\stage\\sound\\._sound.cfg\r\nc:\\stage\\__MACOSX\\._aircraft.cfg",
                          MsgButtons::OK, MsgIcon::Information);
-    ExpectQuestion(mainwindow::kClearStagingAfterAcceptQuestion, MsgAnswer::Yes);
-    ExpectQuestion(mainwindow::kEraseStagingQuestion, MsgAnswer::Yes);
+    ExpectQuestion(shown::kClearStagingAfterAcceptQuestion, MsgAnswer::Yes);
+    ExpectQuestion(shown::kEraseStagingQuestion, MsgAnswer::Yes);
     script.ExpectMessage("Done.", MsgButtons::OK, MsgIcon::None);
 
     Run(StagingCommand::StagingToStowhold);
@@ -215,16 +225,16 @@ TEST_F(StagingDispatcherTest, AcceptThenNoToErasingKeepsStaging) {
     drive.Fs().DeleteFile("c:\\stage\\extra\\mypanel.cfg");
     Main().cmdRefresh.Click();
     Main().txtPackageName.SetText("Cub");
-    ExpectQuestion(mainwindow::kClearStagingAfterAcceptQuestion, MsgAnswer::Yes);
-    ExpectQuestion(mainwindow::kEraseStagingQuestion, MsgAnswer::No);
+    ExpectQuestion(shown::kClearStagingAfterAcceptQuestion, MsgAnswer::Yes);
+    ExpectQuestion(shown::kEraseStagingQuestion, MsgAnswer::No);
     Run(StagingCommand::StagingToStowhold);
     EXPECT_TRUE(drive.Fs().IsFile("c:\\stage\\aircraft.cfg"));
 }
 
 TEST_F(StagingDispatcherTest, RemovalsAskThenRemoveAndRebuildTheView) {
-    ExpectQuestion(mainwindow::kErasePanelQuestion, MsgAnswer::Yes);
-    ExpectQuestion(mainwindow::kEraseSoundQuestion, MsgAnswer::Yes);
-    ExpectQuestion(mainwindow::kEraseAircraftQuestion, MsgAnswer::No);
+    ExpectQuestion(shown::kErasePanelQuestion, MsgAnswer::Yes);
+    ExpectQuestion(shown::kEraseSoundQuestion, MsgAnswer::Yes);
+    ExpectQuestion(shown::kEraseAircraftQuestion, MsgAnswer::No);
     Run(StagingCommand::RemovePanelFromStaging);
     Run(StagingCommand::RemoveSoundFromStaging);
     Run(StagingCommand::RemoveAircraftFromStaging);
@@ -240,7 +250,7 @@ TEST_F(StagingDispatcherTest, TheViewAfterAnImportCopiesTheGaugesItsPanelNeedsOn
 }
 
 TEST_F(StagingDispatcherTest, ZipProcessingIntoAFilledStagingAsksFirst) {
-    ExpectQuestion(mainwindow::kStagingHasFilesQuestion, MsgAnswer::No);
+    ExpectQuestion(shown::kStagingHasFilesQuestion, MsgAnswer::No);
     Run(StagingCommand::ProcessZipFile);
     EXPECT_TRUE(operations.calls.empty());
 }

@@ -1,8 +1,6 @@
-#include "app/StartUpTexts.h"
-#include "mainwindow/ViewTexts.h"
-#include "settings/LocationMessages.h"
 #include "settings/frmLocations.h"
 #include "tests/app/SessionFixture.h"
+#include "tests/app/ShownTexts.h"
 #include "ui/ProgramEnded.h"
 
 namespace apptest {
@@ -33,13 +31,13 @@ TEST_F(StartUpTest, SplashIsCentredAndShowsTheVersion) {
 }
 
 TEST_F(StartUpTest, FirstRunGivenUpEndsTheProgramAndWritesNoSettings) {
-    script.ExpectMessage(app::kFirstRunMessage, MsgButtons::OK, MsgIcon::Information)
+    script.ExpectMessage(shown::kFirstRunMessage, MsgButtons::OK, MsgIcon::Information)
         .ExpectModal<settings::frmLocations>(
             "frmLocations", [](settings::frmLocations& dialog) { dialog.cmdAccept.Click(); })
-        .ExpectMessage(settings::kStagingEmptyMessage, MsgButtons::OK, MsgIcon::Exclamation)
-        .ExpectMessage(settings::kStowholdEmptyMessage, MsgButtons::OK, MsgIcon::Exclamation)
-        .ExpectMessage(settings::kMSFSEmptyMessage, MsgButtons::OK, MsgIcon::Exclamation)
-        .ExpectMessage(settings::kContinueLocationEntryQuestion, MsgButtons::YesNo, MsgIcon::None,
+        .ExpectMessage(shown::kStagingEmptyMessage, MsgButtons::OK, MsgIcon::Exclamation)
+        .ExpectMessage(shown::kStowholdEmptyMessage, MsgButtons::OK, MsgIcon::Exclamation)
+        .ExpectMessage(shown::kMSFSEmptyMessage, MsgButtons::OK, MsgIcon::Exclamation)
+        .ExpectMessage(shown::kContinueLocationEntryQuestion, MsgButtons::YesNo, MsgIcon::None,
                        MsgAnswer::No);
 
     EXPECT_THROW(StartProgram(), ui::ProgramEnded);
@@ -48,14 +46,19 @@ TEST_F(StartUpTest, FirstRunGivenUpEndsTheProgramAndWritesNoSettings) {
 
 TEST_F(StartUpTest, FirstRunCompletedCreatesTheDefaultCategoriesAndSavesOnExit) {
     MakeLocations();
-    script.ExpectMessage(app::kFirstRunMessage, MsgButtons::OK, MsgIcon::Information)
+    script.ExpectMessage(shown::kFirstRunMessage, MsgButtons::OK, MsgIcon::Information)
         .ExpectModal<settings::frmLocations>("frmLocations", EnterTheMadeLocations);
 
     StartProgram();
     EXPECT_FALSE(session.Splash().IsLoaded());
-    EXPECT_EQ(Main().lblHeader.Caption(), mainwindow::kStowholdHeader);
+    EXPECT_EQ(Main().lblHeader.Caption(), shown::kStowholdHeader);
     ASSERT_EQ(Main().cboPackageCategory.ListCount(), 14);
-    for (const char* category : app::kDefaultCategories) {
+    for (const char* category :
+         {"Aircraft - Heavy Jets", "Aircraft - Heavy Props", "Aircraft - Light Jets",
+          "Aircraft - Light Props", "Aircraft - Helicopters", "Aircraft - Military",
+          "Panels - Heavy Jets", "Panels - Light Jets", "Panels - Heavy Props",
+          "Panels - Light Props", "Sounds - Heavy Jets", "Sounds - Light Jets",
+          "Sounds - Heavy Props", "Sounds - Light Props"}) {
         EXPECT_TRUE(drive.Fs().IsDirectory(std::string("c:\\stowhold\\") + category)) << category;
     }
     EXPECT_EQ(Main().cboPackageCategory.Text(), "Aircraft - Heavy Jets");

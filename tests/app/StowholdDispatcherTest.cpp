@@ -1,6 +1,6 @@
-#include "mainwindow/CommandTexts.h"
 #include "tests/app/RecordingOperations.h"
 #include "tests/app/SessionFixture.h"
+#include "tests/app/ShownTexts.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -53,7 +53,7 @@ TEST_F(StowholdDispatcherTest, EveryCodeNeedsAPackage) {
     StartProgram();
     Main().cboPackageCategory.SetText("Empty");
     for (const auto& row : mainwindow::MainWindow::StowholdCommands()) {
-        script.ExpectMessage(mainwindow::kSelectPackageFirstMessage, MsgButtons::OK,
+        script.ExpectMessage(shown::kSelectPackageFirstMessage, MsgButtons::OK,
                              MsgIcon::Exclamation);
         Run(row.code);
     }
@@ -64,7 +64,7 @@ TEST_F(StowholdDispatcherTest, InstallIsRefusedForAnInstalledPackage) {
     drive.MakeDir("c:\\fs2002\\aircraft\\My_Plane");
     StartProgram();
     Show("My Plane");
-    ExpectInformation(mainwindow::kAlreadyInstalled);
+    ExpectInformation(shown::kAlreadyInstalled);
     Run(StowholdCommand::StowholdToMsfs);
     EXPECT_TRUE(operations.calls.empty());
 }
@@ -109,7 +109,7 @@ TEST_F(StowholdDispatcherTest, InstallRewritesAliasLinesToTheInstalledFormOfTheT
 TEST_F(StowholdDispatcherTest, InstallWithoutPanelSaysDone) {
     StartProgram();
     Show("Base");
-    ExpectPlain(mainwindow::kDone);
+    ExpectPlain(shown::kDone);
     Run(StowholdCommand::StowholdToMsfs);
     EXPECT_EQ(operations.calls, (Calls{"copy c:\\fs2002\\aircraft\\Base", "refresh list"}));
 }
@@ -119,8 +119,8 @@ TEST_F(StowholdDispatcherTest, UninstallIsRefusedWhileAnotherPanelUsesThisOne) {
     operations.referencedNeedles = {"My Plane\\panel"};
     StartProgram();
     Show("My Plane");
-    ExpectQuestion(mainwindow::kUninstallQuestion, MsgAnswer::Yes);
-    ExpectInformation(mainwindow::kPanelUsedInMSFS);
+    ExpectQuestion(shown::kUninstallQuestion, MsgAnswer::Yes);
+    ExpectInformation(shown::kPanelUsedInMSFS);
     Run(StowholdCommand::RemoveFromMsfs);
     EXPECT_EQ(operations.calls, Calls{"alias users c:\\fs2002\\aircraft\\ panel My Plane"});
     EXPECT_TRUE(drive.Fs().IsDirectory("c:\\fs2002\\aircraft\\My_Plane"));
@@ -131,8 +131,8 @@ TEST_F(StowholdDispatcherTest, UninstallRemovesTheAircraftFolderAndTheUnusedGaug
     drive.WriteFile("c:\\fs2002\\aircraft\\Other\\aircraft.cfg", "[x]\r\n");
     StartProgram();
     Show("My Plane");
-    ExpectQuestion(mainwindow::kUninstallQuestion, MsgAnswer::Yes);
-    ExpectPlain(mainwindow::kDone);
+    ExpectQuestion(shown::kUninstallQuestion, MsgAnswer::Yes);
+    ExpectPlain(shown::kDone);
     Run(StowholdCommand::RemoveFromMsfs);
     EXPECT_FALSE(drive.HostExists("c:\\fs2002\\aircraft\\My_Plane"));
     EXPECT_TRUE(drive.Fs().IsFile("c:\\fs2002\\aircraft\\Other\\aircraft.cfg"));
@@ -175,8 +175,8 @@ TEST_F(StowholdDispatcherTest, ARemovalAfterAFailedUninstallEndsWithoutDone) {
     operations.gaugeRemovalSucceeds = false;
     StartProgram();
     Show("My Plane");
-    ExpectQuestion(mainwindow::kRemoveFromMSFSFirstQuestion, MsgAnswer::Yes);
-    ExpectQuestion(mainwindow::kUninstallQuestion, MsgAnswer::Yes);
+    ExpectQuestion(shown::kRemoveFromMSFSFirstQuestion, MsgAnswer::Yes);
+    ExpectQuestion(shown::kUninstallQuestion, MsgAnswer::Yes);
     ExpectQuestion("Are you sure you want to remove this package from the stowhold?",
                    MsgAnswer::Yes);
     Run(StowholdCommand::RemoveFromStowhold);
@@ -198,9 +198,9 @@ TEST_F(StowholdDispatcherTest, RemovingFromTheCollectionCanKeepTheSimulatorCopy)
     drive.MakeDir("c:\\fs2002\\aircraft\\My_Plane");
     StartProgram();
     Show("My Plane");
-    ExpectQuestion(mainwindow::kRemoveFromMSFSFirstQuestion, MsgAnswer::No);
-    ExpectQuestion(mainwindow::kRemoveFromStowholdQuestion, MsgAnswer::Yes);
-    ExpectPlain(mainwindow::kDone);
+    ExpectQuestion(shown::kRemoveFromMSFSFirstQuestion, MsgAnswer::No);
+    ExpectQuestion(shown::kRemoveFromStowholdQuestion, MsgAnswer::Yes);
+    ExpectPlain(shown::kDone);
     Run(StowholdCommand::RemoveFromStowhold);
     EXPECT_FALSE(drive.HostExists("c:\\stowhold\\Props\\My Plane"));
     EXPECT_TRUE(drive.Fs().IsDirectory("c:\\fs2002\\aircraft\\My_Plane"));
@@ -210,8 +210,8 @@ TEST_F(StowholdDispatcherTest, RemovingFromTheCollectionCanKeepTheSimulatorCopy)
 TEST_F(StowholdDispatcherTest, CopyToStagingFillsTheNameAndChainsTheRemoval) {
     StartProgram();
     Show("Base");
-    ExpectQuestion(mainwindow::kRemoveFromStowholdAfterCopyQuestion, MsgAnswer::Yes);
-    ExpectQuestion(mainwindow::kRemoveFromStowholdQuestion, MsgAnswer::No);
+    ExpectQuestion(shown::kRemoveFromStowholdAfterCopyQuestion, MsgAnswer::Yes);
+    ExpectQuestion(shown::kRemoveFromStowholdQuestion, MsgAnswer::No);
     Run(StowholdCommand::CopyToStaging);
     EXPECT_EQ(Main().txtPackageName.Text(), "Base");
     EXPECT_EQ(session.MainWindow().gCommand, mainwindow::Code(StowholdCommand::RemoveFromStowhold));
@@ -275,11 +275,11 @@ TEST_F(StowholdDispatcherTest, AliasCheckStopsAfterThePanelWhenTheUserSaysNo) {
     operations.referencedNeedles = {"Base\\panel"};
     StartProgram();
     Show("Base");
-    ExpectPlain(mainwindow::kPanelUsedInStowhold);
-    ExpectQuestion(mainwindow::kContinueToSoundCheckQuestion, MsgAnswer::No);
+    ExpectPlain(shown::kPanelUsedInStowhold);
+    ExpectQuestion(shown::kContinueToSoundCheckQuestion, MsgAnswer::No);
     Run(StowholdCommand::CheckRefs);
     operations.referencedNeedles.clear();
-    ExpectPlain(mainwindow::kNoAliasUsersFound);
+    ExpectPlain(shown::kNoAliasUsersFound);
     Run(StowholdCommand::CheckRefs);
 }
 
@@ -287,7 +287,7 @@ TEST_F(StowholdDispatcherTest, CrosscheckNeedsAnInstalledPanel) {
     drive.MakeDir("c:\\fs2002\\aircraft\\Base");
     StartProgram();
     Show("Base");
-    ExpectPlain(mainwindow::kNoPanelToCrosscheck);
+    ExpectPlain(shown::kNoPanelToCrosscheck);
     Run(StowholdCommand::GaugeCrosscheck);
     EXPECT_TRUE(operations.calls.empty());
 }

@@ -1,5 +1,5 @@
-#include "mainwindow/ViewTexts.h"
 #include "tests/app/SessionFixture.h"
+#include "tests/app/ShownTexts.h"
 #include "ui/ProgramEnded.h"
 
 namespace apptest {
@@ -79,7 +79,7 @@ TEST_F(ViewsTest, TheStagingViewShowsStagingAndIgnoresTheCategoryList) {
     drive.WriteFile("c:\\stage\\notes.txt", "n");
     StartProgram();
     Main().cmdGoToStaging.Click();
-    EXPECT_EQ(Main().lblHeader.Caption(), mainwindow::kStagingHeader);
+    EXPECT_EQ(Main().lblHeader.Caption(), shown::kStagingHeader);
     EXPECT_TRUE(Main().txtPackageName.Visible());
     EXPECT_FALSE(Main().cboPackageName.Visible());
     EXPECT_TRUE(Main().mnuStagingOptions.Visible());
@@ -93,7 +93,7 @@ TEST_F(ViewsTest, TheStagingViewShowsStagingAndIgnoresTheCategoryList) {
     EXPECT_EQ(ShownDocument(), "notes.txt");
 
     Main().cmdGoToStowhold.Click();
-    EXPECT_EQ(Main().lblHeader.Caption(), mainwindow::kStowholdHeader);
+    EXPECT_EQ(Main().lblHeader.Caption(), shown::kStowholdHeader);
     EXPECT_EQ(Main().cboPackageCategory.Text(), "B");
     EXPECT_EQ(ShownDocument(), "readme.txt");
 }
@@ -120,11 +120,11 @@ TEST_F(ViewsTest, TwoAircraftCfgInStagingAreInsistedOnUntilOneIsLeft) {
     drive.WriteFile("c:\\stage\\two\\aircraft.cfg", "[fltsim.0]\r\ntitle=Two\r\n");
     StartProgram();
     script
-        .ExpectMessage(mainwindow::kSeveralAircraftCfgQuestion, MsgButtons::OKCancel, MsgIcon::None,
+        .ExpectMessage(shown::kSeveralAircraftCfgQuestion, MsgButtons::OKCancel, MsgIcon::None,
                        MsgAnswer::OK)
-        .ExpectMessage(mainwindow::kSeveralAircraftCfgQuestion, MsgButtons::OKCancel, MsgIcon::None,
+        .ExpectMessage(shown::kSeveralAircraftCfgQuestion, MsgButtons::OKCancel, MsgIcon::None,
                        MsgAnswer::Cancel)
-        .ExpectMessage(mainwindow::kClearStagingOfSeveralQuestion, MsgButtons::YesNo, MsgIcon::None,
+        .ExpectMessage(shown::kClearStagingOfSeveralQuestion, MsgButtons::YesNo, MsgIcon::None,
                        MsgAnswer::Yes);
     Main().txtPackageName.SetText("Earlier Package");
     Main().cmdGoToStaging.Click();
@@ -132,7 +132,7 @@ TEST_F(ViewsTest, TwoAircraftCfgInStagingAreInsistedOnUntilOneIsLeft) {
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"folder c:\\stage\\", "folder c:\\stage\\"}));
     EXPECT_TRUE(drive.Fs().ListDirectory("c:\\stage\\").empty());
     EXPECT_TRUE(drive.Fs().IsDirectory("c:\\stage\\"));
-    EXPECT_EQ(Main().lblHeader.Caption(), mainwindow::kStagingHeader);
+    EXPECT_EQ(Main().lblHeader.Caption(), shown::kStagingHeader);
 }
 
 TEST_F(ViewsTest, DecliningToClearSeveralAircraftCfgEndsTheProgram) {
@@ -140,11 +140,11 @@ TEST_F(ViewsTest, DecliningToClearSeveralAircraftCfgEndsTheProgram) {
     drive.WriteFile("c:\\stage\\two\\aircraft.cfg", "[fltsim.0]\r\n");
     StartProgram();
     script
-        .ExpectMessage(mainwindow::kSeveralAircraftCfgQuestion, MsgButtons::OKCancel, MsgIcon::None,
+        .ExpectMessage(shown::kSeveralAircraftCfgQuestion, MsgButtons::OKCancel, MsgIcon::None,
                        MsgAnswer::Cancel)
-        .ExpectMessage(mainwindow::kClearStagingOfSeveralQuestion, MsgButtons::YesNo, MsgIcon::None,
+        .ExpectMessage(shown::kClearStagingOfSeveralQuestion, MsgButtons::YesNo, MsgIcon::None,
                        MsgAnswer::No)
-        .ExpectMessage(mainwindow::kSeveralAircraftCfgEnd, MsgButtons::OK, MsgIcon::Critical);
+        .ExpectMessage(shown::kSeveralAircraftCfgEnd, MsgButtons::OK, MsgIcon::Critical);
     EXPECT_THROW(Main().cmdGoToStaging.Click(), ui::ProgramEnded);
     EXPECT_TRUE(drive.Fs().IsFile("c:\\stage\\one\\aircraft.cfg"));
     EXPECT_TRUE(drive.HostExists("c:\\app\\sx.ini"));
