@@ -1,4 +1,3 @@
-#include "mainwindow/CommandTexts.h"
 #include "tests/app/SessionFixture.h"
 #include "tests/archives/ZipFixtures.h"
 #include "transfers/frmInstallStatus.h"
@@ -33,9 +32,7 @@ protected:
         return drive.Fs().ReadFile(kStored + relative);
     }
     void Run(StowholdCommand command) { session.MainWindow().RunStowholdCommand(command); }
-    void ExpectDone() {
-        script.ExpectMessage(mainwindow::kDone, ui::MsgButtons::OK, ui::MsgIcon::None);
-    }
+    void ExpectDone() { script.ExpectMessage("Done.", ui::MsgButtons::OK, ui::MsgIcon::None); }
     void SelectPackage() {
         StartProgram();
         std::string entry = "Road Plane";
@@ -74,8 +71,8 @@ TEST_F(CompressionRoadTest, CompressedPackageIsRestoredOnItsWayOut) {
               originals["Gauges\\road_gauge.gau"]);
     EXPECT_EQ(Stored("Panel\\panel.bmp"), compressedPanel);
 
-    script.ExpectMessage(mainwindow::kRemoveFromStowholdAfterCopyQuestion, ui::MsgButtons::YesNo,
-                         ui::MsgIcon::None, ui::MsgAnswer::No);
+    script.ExpectMessage("Done.\r\n\r\nWould you like to remove this package from the stowhold?",
+                         ui::MsgButtons::YesNo, ui::MsgIcon::None, ui::MsgAnswer::No);
     Run(StowholdCommand::CopyToStaging);
     EXPECT_EQ(drive.Fs().ReadFile("c:\\stage\\aircraft\\Road Plane\\panel\\panel.bmp"),
               originals["Panel\\panel.bmp"]);

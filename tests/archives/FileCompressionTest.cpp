@@ -1,4 +1,3 @@
-#include "archives/CompressionTexts.h"
 #include "archives/UnzipCodes.h"
 #include "tests/archives/ArchivesFixture.h"
 
@@ -11,8 +10,9 @@ class FileCompressionTest : public ArchivesFixture {
 protected:
     archives::FileCompression& Files() { return bindings.Files(); }
     void ExpectUnzipProblem(const std::string& path, int code) {
-        script.ExpectMessage(archives::UnzipProblemMessage(path, code), ui::MsgButtons::OK,
-                             ui::MsgIcon::Exclamation);
+        script.ExpectMessage("There was a problem unzipping file " + path +
+                                 ".  It may be corrupt. (code " + std::to_string(code) + ")",
+                             ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
     }
 };
 
@@ -143,7 +143,9 @@ TEST_F(FileCompressionTest, FailedReplaceLeavesTheFileAsItWasAndOnlyARestoreSays
 TEST_F(FileCompressionTest, UnreadableFileShowsTheZippingProblem) {
     drive.WriteFile(kBitmap, "pixels");
     fs.FailOn(testsupport::FaultyOperation::Read, kBitmap, platform::kPathFileAccessError);
-    script.ExpectMessage(archives::ZipProblemMessage(kBitmap, platform::kPathFileAccessError),
+    script.ExpectMessage("There was a problem zipping file "
+                         "c:\\stowhold\\jets\\lear\\panel\\Panel_Day.BMP. (code " +
+                             std::to_string(platform::kPathFileAccessError) + ")",
                          ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
 
     EXPECT_FALSE(Files().ZipInPlace(kBitmap));

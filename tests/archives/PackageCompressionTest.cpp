@@ -178,7 +178,10 @@ TEST_F(PackageCompressionTest, BrokenArchiveIsReportedAndNamedAndTheRunGoesOn) {
     Write("texture\\wing.bmp", broken);
     const std::string path = std::string(kPackage) + "texture\\wing.bmp";
     const std::string listed = platform::LowerCase(path);
-    script.ExpectMessage(archives::UnzipProblemMessage(listed, archives::kUnzipDataError),
+    script.ExpectMessage("There was a problem unzipping file "
+                         "c:\\stowhold\\aircraft - light jets\\lear\\texture\\wing.bmp.  It may "
+                         "be corrupt. (code " +
+                             std::to_string(archives::kUnzipDataError) + ")",
                          ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
 
     EXPECT_EQ(Compress(false), std::vector<std::string>{listed});

@@ -44,15 +44,17 @@ protected:
     ZipProcessingTest() { gLastZipDir = "c:\\old\\"; }
 
     void Choose(std::optional<std::string> file) {
-        script.ExpectOpenFile(archives::kProcessZipTitle, std::move(file));
+        script.ExpectOpenFile("Process ZIP File ...", std::move(file));
     }
     void ExpectNested(const std::string& name, ui::MsgAnswer answer) {
-        script.ExpectMessage(archives::NestedZipQuestion(name), ui::MsgButtons::YesNo,
-                             ui::MsgIcon::None, answer);
+        script.ExpectMessage("Found another ZIP file called " + name +
+                                 ".  Should I unzip it as well?  (Usually pick 'Yes')",
+                             ui::MsgButtons::YesNo, ui::MsgIcon::None, answer);
     }
     void ExpectProblem(const std::string& path, int code) {
-        script.ExpectMessage(archives::ZipFileProblemMessage(path, code), ui::MsgButtons::OK,
-                             ui::MsgIcon::Exclamation);
+        script.ExpectMessage("There was a problem with the zip file(" + path +
+                                 ").  It may be corrupt. (code " + std::to_string(code) + ")",
+                             ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
     }
     // Plane.zip holding panel.zip and sound.zip, sound.zip holding extra.zip.
     void MakePlane() {
@@ -224,8 +226,11 @@ TEST_F(ZipProcessingTest, NestedArchiveThatCannotBeDeletedIsOfferedOnce) {
     fs.FailOn(testsupport::FaultyOperation::Delete, "c:\\stage\\zip_plane.zip\\panel.zip");
     Choose("c:\\down\\Plane.zip");
     ExpectNested("panel.zip", ui::MsgAnswer::No);
-    script.ExpectMessage(store::RemoveFileProblemMessage("c:\\stage\\zip_plane.zip\\panel.zip"),
-                         ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+    script.ExpectMessage(
+        "There was a problem removing file c:\\stage\\zip_plane.zip\\panel.zip - It "
+        "may be set to READ-ONLY mode (i.e. it is on a CD) or it may still be in "
+        "use.  Check the file properties.",
+        ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
     ExpectNested("sound.zip", ui::MsgAnswer::No);
 
     EXPECT_TRUE(Process());
