@@ -126,7 +126,7 @@ TEST_F(BatchRunsTest, NoAfterAStartFromStagingLeavesTheStowholdViewAndNothingEls
     }
 }
 
-TEST_F(BatchRunsTest, UninstallCategoryReachesEveryInstalledPackageThoughTheListResorts) {
+TEST_F(BatchRunsTest, UninstallCategoryUninstallsEveryPackageOfTheCategoryAndNoOther) {
     for (const char* package : {"Alpha", "Bravo", "Charlie", "Delta"}) {
         Install(package);
     }
