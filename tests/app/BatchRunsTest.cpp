@@ -1,8 +1,8 @@
 #include "mainwindow/BatchRuns.h"
 
-#include "tests/app/RecordingOperations.h"
 #include "tests/app/SessionFixture.h"
 #include "tests/app/ShownTexts.h"
+#include "tests/mainwindow/RecordingOperations.h"
 
 namespace apptest {
 namespace {
@@ -48,7 +48,7 @@ protected:
         return entries;
     }
 
-    RecordingOperations operations;
+    mainwindowtest::RecordingOperations operations;
 };
 
 TEST_F(BatchRunsTest, CompressAllRunsTheCommandOnEveryCompressiblePackageAndRestoresTheSelection) {

@@ -1,6 +1,6 @@
-#include "tests/app/RecordingOperations.h"
 #include "tests/app/SessionFixture.h"
 #include "tests/app/ShownTexts.h"
+#include "tests/mainwindow/RecordingOperations.h"
 #include "transfers/MSFSImport.h"
 #include "transfers/UnusedGauges.h"
 #include "transfers/frmImportStatus.h"
@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(SimulatorToolsTest, ImportAsksOnlyWhenStagingHoldsFilesAndShowsStagingAfterwards) {
-    RecordingOperations operations;
+    mainwindowtest::RecordingOperations operations;
     session.MainWindow().SetOperations(operations);
     StartProgram();
     Main().cmdGoToStaging.Click();

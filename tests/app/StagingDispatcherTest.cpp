@@ -1,7 +1,7 @@
 #include "mainwindow/PackageNameCleaning.h"
-#include "tests/app/RecordingOperations.h"
 #include "tests/app/SessionFixture.h"
 #include "tests/app/ShownTexts.h"
+#include "tests/mainwindow/RecordingOperations.h"
 
 #include <filesystem>
 #include <map>
@@ -79,7 +79,7 @@ protected:
         script.ExpectMessage(text, MsgButtons::YesNo, MsgIcon::None, answer);
     }
 
-    RecordingOperations operations;
+    mainwindowtest::RecordingOperations operations;
 };
 
 TEST_F(StagingDispatcherTest, TheNameIsCleanedBeforeEveryCommand) {

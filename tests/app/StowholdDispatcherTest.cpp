@@ -1,6 +1,6 @@
-#include "tests/app/RecordingOperations.h"
 #include "tests/app/SessionFixture.h"
 #include "tests/app/ShownTexts.h"
+#include "tests/mainwindow/RecordingOperations.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -45,7 +45,7 @@ protected:
         script.ExpectMessage(text, MsgButtons::YesNo, MsgIcon::None, answer);
     }
 
-    RecordingOperations operations;
+    mainwindowtest::RecordingOperations operations;
 };
 
 TEST_F(StowholdDispatcherTest, EveryCodeNeedsAPackage) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace apptest {
+namespace mainwindowtest {
 
 // Records every operation the dispatchers call, as "copy <dest>", "alias users <dir> <kind>
 // <package>" and so on, and answers as told.
@@ -103,4 +103,4 @@ public:
     }
 };
 
-} // namespace apptest
+} // namespace mainwindowtest
