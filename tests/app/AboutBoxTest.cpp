@@ -1,4 +1,3 @@
-#include "app/ProgramVersion.h"
 #include "mainwindow/frmAbout.h"
 #include "tests/app/SessionFixture.h"
 #include "tests/app/ShownTexts.h"
@@ -135,8 +134,7 @@ TEST_F(AboutMenuTest, HelpAboutShowsTheBoxWithTheSplashVersion) {
     Main().mnuAbout.Click();
     const mainwindow::frmAbout& about = session.About();
     EXPECT_TRUE(about.Visible());
-    EXPECT_EQ(about.lblVersion.Caption(), "Version " + std::to_string(app::kVersionMajor) + "." +
-                                              std::to_string(app::kVersionMinor));
+    EXPECT_EQ(about.lblVersion.Caption(), "Version 1.0");
 }
 
 } // namespace

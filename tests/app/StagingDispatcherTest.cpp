@@ -82,7 +82,7 @@ protected:
     mainwindowtest::RecordingOperations operations;
 };
 
-TEST_F(StagingDispatcherTest, TheNameIsCleanedBeforeEveryCommand) {
+TEST_F(StagingDispatcherTest, TheNameIsCleanedAlsoWhenTheCommandIsDeclined) {
     Main().txtPackageName.SetText("Cub:Classic.2");
     ExpectQuestion(shown::kEraseStagingQuestion, MsgAnswer::No);
     Run(StagingCommand::RemoveStaging);
@@ -231,7 +231,7 @@ TEST_F(StagingDispatcherTest, AcceptThenNoToErasingKeepsStaging) {
     EXPECT_TRUE(drive.Fs().IsFile("c:\\stage\\aircraft.cfg"));
 }
 
-TEST_F(StagingDispatcherTest, RemovalsAskThenRemoveAndRebuildTheView) {
+TEST_F(StagingDispatcherTest, RemovalsAskAndRemoveOnlyAfterYes) {
     ExpectQuestion(shown::kErasePanelQuestion, MsgAnswer::Yes);
     ExpectQuestion(shown::kEraseSoundQuestion, MsgAnswer::Yes);
     ExpectQuestion(shown::kEraseAircraftQuestion, MsgAnswer::No);
