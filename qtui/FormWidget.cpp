@@ -46,8 +46,10 @@ private:
 namespace {
 
 // The window system may report a geometry we set after we set the next one; those reports
-// are ours, not the user's.
+// are ours, not the user's. They arrive within moments: once the model has set none for this
+// long, every size and place reported is the user's, also one the model set before.
 constexpr std::size_t kRememberedGeometries = 8;
+constexpr std::chrono::milliseconds kOwnReportsWithin{2000};
 
 } // namespace
 
@@ -68,6 +70,13 @@ template <class T> bool FormWidget::WasApplied(std::deque<T>& applied, const T& 
     }
     applied.erase(applied.begin(), found);
     return true;
+}
+
+void FormWidget::ForgetAppliedOnceSettled() {
+    if (std::chrono::steady_clock::now() - lastApplied_ > kOwnReportsWithin) {
+        appliedSizes_.clear();
+        appliedPositions_.clear();
+    }
 }
 
 FormWidget::FormWidget(ui::Form& form, QtForms& forms)
@@ -170,6 +179,7 @@ void FormWidget::ApplyGeometry() {
     const QPoint position(Px(form_.Left()), Px(form_.Top()));
     Remember(appliedSizes_, outer);
     Remember(appliedPositions_, position);
+    lastApplied_ = std::chrono::steady_clock::now();
     if (form_.Border() == ui::BorderStyle::Sizable) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -453,6 +463,7 @@ void FormWidget::resizeEvent(QResizeEvent* event) {
         return;
     }
     MeasureFrame();
+    ForgetAppliedOnceSettled();
     const int menu = MenuBarHeight();
     const QSize client(width(), height() - menu);
     if (WasApplied(appliedSizes_, size())) {
@@ -474,6 +485,7 @@ void FormWidget::moveEvent(QMoveEvent* event) {
         return;
     }
     MeasureFrame();
+    ForgetAppliedOnceSettled();
     if (PlaceFrame() || WasApplied(appliedPositions_, pos())) {
         return;
     }

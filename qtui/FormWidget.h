@@ -5,6 +5,7 @@
 #include "ui/Forms.h"
 
 #include <QWidget>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -87,6 +88,7 @@ private:
     QSize FramePixels() const;
     template <class T> static void Remember(std::deque<T>& applied, const T& value);
     template <class T> static bool WasApplied(std::deque<T>& applied, const T& value);
+    void ForgetAppliedOnceSettled();
 
     ui::Form& form_;
     QtForms& forms_;
@@ -96,9 +98,11 @@ private:
     // Handlers of this form now running, and a dismissal waiting for them to return.
     int running_ = 0;
     bool dismissPending_ = false;
-    // Sizes and positions set from the model, in pixels, the newest last.
+    // Sizes and positions set from the model, in pixels, the newest last, and when the last
+    // was set.
     std::deque<QSize> appliedSizes_;
     std::deque<QPoint> appliedPositions_;
+    std::chrono::steady_clock::time_point lastApplied_;
     // Set from showing until the frame stands where the model puts it.
     bool placing_ = false;
     QMenuBar* menuBar_ = nullptr;

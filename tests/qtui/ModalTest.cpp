@@ -153,6 +153,31 @@ TEST_F(QtModalTest, UserResizeAndMoveReachTheModelInTwips) {
     forms.Unload(main);
 }
 
+// The window system's late reports of sizes the model set are ignored, but once they are
+// over, the user may resize back to such a size and the model follows.
+TEST_F(QtModalTest, UserResizeBackToASizeTheModelSetOnceReachesTheModel) {
+    frmMain main;
+    forms.ShowModeless(main);
+    qtui::FormWidget* view = forms.ViewOf(main);
+    main.SetWidth(9000);
+    const QSize former = view->size();
+    const int formerWidth = main.ScaleWidth();
+    main.SetWidth(7500);
+    ASSERT_EQ(view->width(), former.width() - 100);
+    const bool followed = QTest::qWaitFor(
+        [&] {
+            view->resize(former + QSize(40, 0));
+            QCoreApplication::processEvents();
+            view->resize(former);
+            QCoreApplication::processEvents();
+            return main.ScaleWidth() == formerWidth;
+        },
+        15000);
+    EXPECT_TRUE(followed) << "the model kept " << main.ScaleWidth() << " twips, not "
+                          << formerWidth;
+    forms.Unload(main);
+}
+
 TEST_F(QtModalTest, RunReturnsWhenAMenuCommandEndsTheProgram) {
     frmMain main;
     forms.SetEndProgramUnloads([&] { forms.Unload(main); });
