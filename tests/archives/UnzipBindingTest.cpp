@@ -343,7 +343,7 @@ protected:
                             {FixtureMember("a.bmp", "secret").Stored().Encrypted("right")}, wrong));
     }
     void ExpectPassword(std::optional<std::string> answer) {
-        script.ExpectInput(archives::kPasswordPrompt, std::move(answer), true);
+        script.ExpectInput("Please Enter The Password!", std::move(answer), true);
     }
 };
 

@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReadCase{"RowOutOfRangeBecomesZero", "LOCATIONLAST=12\r\n",
                                [](const Observed& o) {
                                    EXPECT_EQ(o.state.gCurrentProfile, 0);
-                                   EXPECT_EQ(o.Name(0), settings::kDefaultProfileName);
+                                   EXPECT_EQ(o.Name(0), "A Location Profile");
                                }},
                       ReadCase{
                           "NamedRowInUseStays",
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"NoRowNamedGivesRowZeroTheDefaultName", "LOCATIONLAST=6\r\n",
                                [](const Observed& o) {
                                    EXPECT_EQ(o.state.gCurrentProfile, 0);
-                                   EXPECT_EQ(o.Name(0), settings::kDefaultProfileName);
+                                   EXPECT_EQ(o.Name(0), "A Location Profile");
                                    EXPECT_EQ(o.Name(6), "");
                                }},
                       ReadCase{"FreeRowInUseIsNamed",
@@ -213,14 +213,14 @@ INSTANTIATE_TEST_SUITE_P(
                                "ALTSTAGINGDIR6=c:\\left\\over\r\n",
                                [](const Observed& o) {
                                    EXPECT_EQ(o.state.gCurrentProfile, 6);
-                                   EXPECT_EQ(o.Name(6), settings::kDefaultProfileName);
+                                   EXPECT_EQ(o.Name(6), "A Location Profile");
                                    EXPECT_EQ(o.state.Cell(6, kProfileStagingDir), "");
                                    EXPECT_EQ(o.locations.gStagingDir, "");
                                }},
                       ReadCase{"EmptyFileGivesTheDefaultProfile", "",
                                [](const Observed& o) {
                                    EXPECT_EQ(o.state.gCurrentProfile, 0);
-                                   EXPECT_EQ(o.Name(0), settings::kDefaultProfileName);
+                                   EXPECT_EQ(o.Name(0), "A Location Profile");
                                    EXPECT_EQ(o.locations.gStowholdDir, "");
                                    EXPECT_EQ(o.storeState.gDirMax, 500);
                                    EXPECT_EQ(o.storeState.gMaxFiles, 5000);
@@ -238,7 +238,7 @@ TEST_F(SettingsFileAbsentTest, MissingFileIsTheFirstRunWithDefaults) {
     EXPECT_EQ(State().gCurrentProfile, 0);
     EXPECT_EQ(State().gLocationProfiles[2][kProfileName], "");
     settingsSubsystem.NormalizeProfiles();
-    EXPECT_EQ(State().gLocationProfiles[0][kProfileName], settings::kDefaultProfileName);
+    EXPECT_EQ(State().gLocationProfiles[0][kProfileName], "A Location Profile");
 }
 
 TEST_F(SettingsFileAbsentTest, UnreadableFileIsReportedAndStartUpGoesOn) {
@@ -249,7 +249,7 @@ TEST_F(SettingsFileAbsentTest, UnreadableFileIsReportedAndStartUpGoesOn) {
     EXPECT_TRUE(settingsSubsystem.ReadSettings());
     settingsSubsystem.NormalizeProfiles();
     EXPECT_EQ(State().gCurrentProfile, 0);
-    EXPECT_EQ(State().gLocationProfiles[0][kProfileName], settings::kDefaultProfileName);
+    EXPECT_EQ(State().gLocationProfiles[0][kProfileName], "A Location Profile");
 }
 
 } // namespace
