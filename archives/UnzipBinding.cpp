@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string.h>
+#include <unordered_set>
 
 namespace archives {
 
@@ -138,12 +139,14 @@ private:
             return dropped;
         }
         if (!options_.testOnly) {
-            if (fs_.IsDirectory(target)) {
-                // A folder of the same name holds the place.
-                return kUnzipWarning;
-            }
-            if (fs_.Exists(target) && !MayOverwrite(target)) {
-                return dropped;
+            if (fs_.Exists(target)) {
+                if (fs_.IsDirectory(target)) {
+                    // A folder of the same name holds the place.
+                    return kUnzipWarning;
+                }
+                if (!MayOverwrite(target)) {
+                    return dropped;
+                }
             }
             if (LooksLikeBomb(stat) &&
                 prompter_.MsgBox(
@@ -164,9 +167,10 @@ private:
         }
         if (options_.testOnly) {
             code = MemberBytes(file.get(), stat.size, run_.AuthenticatedOnly(index), pump_).Test();
-        } else if (!MakeDirectories(member, member.parts.size() - 1) || fs_.IsDirectory(target)) {
+        } else if (!MakeDirectories(member, member.parts.size() - 1)) {
             code = kUnzipWarning;
         } else {
+            // A folder in the target's place is refused by the write.
             std::optional<std::string> writeFailure;
             code = WriteMember(fs_, pump_, run_, index, stat, file.get(), target, writeFailure);
         }
@@ -203,15 +207,18 @@ private:
     }
 
     bool MakeDirectory(const std::string& dir) {
-        if (fs_.IsDirectory(dir)) {
+        if (madeDirectories_.count(dir) != 0) {
             return true;
         }
-        try {
-            fs_.CreateDirectory(dir);
-            return true;
-        } catch (const platform::FileError&) {
-            return false;
+        if (!fs_.IsDirectory(dir)) {
+            try {
+                fs_.CreateDirectory(dir);
+            } catch (const platform::FileError&) {
+                return false;
+            }
         }
+        madeDirectories_.insert(dir);
+        return true;
     }
 
     UnzipBinding& binding_;
@@ -224,6 +231,8 @@ private:
     const UnzipOptions& options_;
     int badPasswords_ = 0;
     int done_ = 0;
+    // The directories this run made or found, not asked for again.
+    std::unordered_set<std::string> madeDirectories_;
 };
 
 } // namespace

@@ -148,12 +148,16 @@ struct Archive {
     std::string stagingZ; // host path of its ZIP_ directory
     std::string plain;    // host path of the plain extraction's target
     int members = 0;
+    std::uint64_t unpackedBytes = 0;
 };
 
 Archive MakeArchive(const std::string& name, std::vector<Member> members) {
     World& world = TheWorld();
     Archive archive;
     archive.members = static_cast<int>(members.size());
+    for (const Member& member : members) {
+        archive.unpackedBytes += member.bytes.size();
+    }
     archive.path = kArchiveDir + name;
     archive.host = world.drive.HostPath(archive.path).string();
     archive.stagingZ = world.drive.HostPath("c:\\stage\\ZIP_" + name).string();
@@ -270,7 +274,9 @@ void BM_MixedPackage(benchmark::State& state) {
     }
     Clear(archive);
     state.counters["members"] = archive.members;
-    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(archive.host)) / 1e6;
+    state.counters["packed_MB"] =
+        static_cast<double>(std::filesystem::file_size(archive.host)) / 1e6;
+    state.counters["unpacked_MB"] = static_cast<double>(archive.unpackedBytes) / 1e6;
     Spread(state, "ours_s", ours);
     Spread(state, "libzip_s", plain);
     Spread(state, "unzip_s", unzip);
