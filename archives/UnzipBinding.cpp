@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string.h>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace archives {
@@ -139,7 +140,7 @@ private:
             return dropped;
         }
         if (!options_.testOnly) {
-            if (fs_.Exists(target)) {
+            if (MayExist(target) && fs_.Exists(target)) {
                 if (fs_.IsDirectory(target)) {
                     // A folder of the same name holds the place.
                     return kUnzipWarning;
@@ -173,6 +174,9 @@ private:
             // A folder in the target's place is refused by the write.
             std::optional<std::string> writeFailure;
             code = WriteMember(fs_, pump_, run_, index, stat, file.get(), target, writeFailure);
+            if (code == kUnzipOk) {
+                written_.insert(platform::FoldCase(target));
+            }
         }
         if (code != kUnzipOk) {
             return std::max(dropped, code);
@@ -207,18 +211,33 @@ private:
     }
 
     bool MakeDirectory(const std::string& dir) {
-        if (madeDirectories_.count(dir) != 0) {
+        const std::string folded = platform::FoldCase(dir);
+        if (directories_.count(folded) != 0) {
             return true;
         }
+        bool made = false;
         if (!fs_.IsDirectory(dir)) {
             try {
                 fs_.CreateDirectory(dir);
             } catch (const platform::FileError&) {
                 return false;
             }
+            made = true;
         }
-        madeDirectories_.insert(dir);
+        directories_.emplace(folded, made);
         return true;
+    }
+
+    // False only when the target's directory was made by this run and the run put nothing
+    // of that name there: then nothing can be in its place.
+    bool MayExist(const std::string& target) const {
+        const auto parent =
+            directories_.find(platform::FoldCase(target.substr(0, target.rfind('\\') + 1)));
+        if (parent == directories_.end() || !parent->second) {
+            return true;
+        }
+        const std::string folded = platform::FoldCase(target);
+        return written_.count(folded) != 0 || directories_.count(folded + '\\') != 0;
     }
 
     UnzipBinding& binding_;
@@ -231,8 +250,11 @@ private:
     const UnzipOptions& options_;
     int badPasswords_ = 0;
     int done_ = 0;
-    // The directories this run made or found, not asked for again.
-    std::unordered_set<std::string> madeDirectories_;
+    // The directories this run made (true) or found, by their folded paths; not asked for
+    // again.
+    std::unordered_map<std::string, bool> directories_;
+    // The folded paths of the files this run wrote.
+    std::unordered_set<std::string> written_;
 };
 
 } // namespace
