@@ -66,7 +66,8 @@ std::vector<std::string> AircraftConfigReduction::CfgLines(const std::string& cf
     return lines;
 }
 
-bool AircraftConfigReduction::SelectAircraftConfig(const std::string& cfgPathHeld) {
+store::ReductionOutcome
+AircraftConfigReduction::SelectAircraftConfig(const std::string& cfgPathHeld) {
     // The caller's path lives in a list that the folder emptying refills.
     const std::string cfgPath = cfgPathHeld;
     std::vector<std::string> lines;
@@ -75,12 +76,12 @@ bool AircraftConfigReduction::SelectAircraftConfig(const std::string& cfgPathHel
     } catch (const platform::FileError& error) {
         s_.prompter.MsgBox(ReductionProblemMessage(cfgPath, error.Description()),
                            ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
-        return false;
+        return {.failed = true};
     }
     const std::vector<FltsimConfig> table = BuildFltsimConfigTable(lines);
     const std::int32_t chosen = ChooseRow(table);
     if (chosen < 1 || chosen > static_cast<std::int32_t>(table.size())) {
-        return false;
+        return {};
     }
     gChosenConfig = chosen;
     const FltsimConfig& config = table[static_cast<std::size_t>(chosen - 1)];
@@ -92,11 +93,12 @@ bool AircraftConfigReduction::SelectAircraftConfig(const std::string& cfgPathHel
     } catch (const platform::FileError& error) {
         s_.prompter.MsgBox(ReductionProblemMessage(cfgPath, error.Description()),
                            ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
-        return false;
+        return {.failed = true};
     }
     s_.packages.ReadResults().gAircraftTitle = config.title;
-    const bool emptied = EmptyOtherConfigFolders(table);
-    return rewritten || emptied;
+    store::ReductionOutcome outcome = EmptyOtherConfigFolders(table);
+    outcome.changed = outcome.changed || rewritten;
+    return outcome;
 }
 
 bool AircraftConfigReduction::ReplaceWhenChanged(const std::string& cfgPath,
@@ -164,7 +166,8 @@ std::string AircraftConfigReduction::FolderOfKey(const std::string& key, const s
     return FindStagingDirBySuffix(key + "." + value, passedOver);
 }
 
-bool AircraftConfigReduction::EmptyOtherConfigFolders(const std::vector<FltsimConfig>& table) {
+store::ReductionOutcome
+AircraftConfigReduction::EmptyOtherConfigFolders(const std::vector<FltsimConfig>& table) {
     const FltsimConfig& chosen = table[static_cast<std::size_t>(gChosenConfig - 1)];
     // The folders the chosen configuration uses are never emptied.
     std::vector<std::string> chosenFolders;
@@ -175,7 +178,7 @@ bool AircraftConfigReduction::EmptyOtherConfigFolders(const std::vector<FltsimCo
             chosenFolders.push_back(std::move(folder));
         }
     }
-    bool emptied = false;
+    store::ReductionOutcome outcome;
     for (std::size_t row = 0; row < table.size(); ++row) {
         if (static_cast<std::int32_t>(row + 1) == gChosenConfig) {
             continue;
@@ -186,45 +189,48 @@ bool AircraftConfigReduction::EmptyOtherConfigFolders(const std::vector<FltsimCo
                                                       {"sound", other.sound, chosen.sound},
                                                       {"texture", other.texture, chosen.texture}}};
         for (const FolderKeyValues& key : keys) {
-            emptied =
-                EmptyFolderOfKey(key.key, key.value, key.chosenValue, chosenFolders) || emptied;
+            const store::ReductionOutcome folder =
+                EmptyFolderOfKey(key.key, key.value, key.chosenValue, chosenFolders);
+            outcome.changed = outcome.changed || folder.changed;
+            outcome.failed = outcome.failed || folder.failed;
         }
     }
-    return emptied;
+    return outcome;
 }
 
 // An empty value is the default folder, which goes only when the chosen configuration has a
 // folder of its own; of a default panel folder only panel.cfg goes. A value beginning with
 // "\" lies outside the package and is never touched.
-bool AircraftConfigReduction::EmptyFolderOfKey(const std::string& key, const std::string& value,
-                                               const std::string& chosenValue,
-                                               const std::vector<std::string>& chosenFolders) {
+store::ReductionOutcome
+AircraftConfigReduction::EmptyFolderOfKey(const std::string& key, const std::string& value,
+                                          const std::string& chosenValue,
+                                          const std::vector<std::string>& chosenFolders) {
     if (value.empty() ? chosenValue.empty()
                       : platform::FoldCase(value) == platform::FoldCase(chosenValue)) {
-        return false;
+        return {};
     }
     const std::string folder = FolderOfKey(key, value, chosenFolders);
     if (folder.empty()) {
-        return false;
+        return {};
     }
     store::FileRemoval& removal = s_.packages.Removal();
-    if (value.empty() && key == "panel") {
-        removal.DeleteFileForced(folder + "\\panel.cfg");
-    } else {
-        removal.EmptyDirTree(folder + "\\");
-    }
-    return true;
+    const bool removed = value.empty() && key == "panel"
+                             ? removal.DeleteFileForced(folder + "\\panel.cfg")
+                             : removal.EmptyDirTree(folder + "\\");
+    return {.changed = true, .failed = !removed};
 }
 
-bool AircraftConfigReduction::WriteAircraftCfgDefaults(const std::string& cfgPathHeld) {
+store::ReductionOutcome
+AircraftConfigReduction::WriteAircraftCfgDefaults(const std::string& cfgPathHeld) {
     const std::string cfgPath = cfgPathHeld;
     try {
-        return ReplaceWhenChanged(cfgPath, JoinCfgLines(WithDefaultFolderKeys(CfgLines(cfgPath))));
+        return {.changed = ReplaceWhenChanged(
+                    cfgPath, JoinCfgLines(WithDefaultFolderKeys(CfgLines(cfgPath))))};
     } catch (const platform::FileError& error) {
         s_.prompter.MsgBox(DefaultsProblemMessage(cfgPath, error.Description()), ui::MsgButtons::OK,
                            ui::MsgIcon::Exclamation);
+        return {.failed = true};
     }
-    return false;
 }
 
 } // namespace aircraftcfg

@@ -42,10 +42,10 @@ public:
     // that the chosen configuration uses. Closing the picker without a choice, a file without
     // a titled configuration, or a rewrite that fails (reported) leave the file, Staging and
     // the title as they were.
-    bool SelectAircraftConfig(const std::string& cfgPath) override;
+    store::ReductionOutcome SelectAircraftConfig(const std::string& cfgPath) override;
     // Rewrites the file with its folder keys bare, unless it holds those bytes already; a
     // failure is reported.
-    bool WriteAircraftCfgDefaults(const std::string& cfgPath) override;
+    store::ReductionOutcome WriteAircraftCfgDefaults(const std::string& cfgPath) override;
 
     // The first Staging sub-directory of the last reduction whose name ends with suffix,
     // ignoring case, passing over the folders given and those that hold one of them; a full
@@ -71,11 +71,11 @@ private:
     // value beginning with "\".
     std::string FolderOfKey(const std::string& key, const std::string& value,
                             const std::vector<std::string>& passedOver) const;
-    // True when a folder was emptied.
-    bool EmptyOtherConfigFolders(const std::vector<FltsimConfig>& table);
-    bool EmptyFolderOfKey(const std::string& key, const std::string& value,
-                          const std::string& chosenValue,
-                          const std::vector<std::string>& chosenFolders);
+    // Changed when a folder was emptied, failed when something in one could not be removed.
+    store::ReductionOutcome EmptyOtherConfigFolders(const std::vector<FltsimConfig>& table);
+    store::ReductionOutcome EmptyFolderOfKey(const std::string& key, const std::string& value,
+                                             const std::string& chosenValue,
+                                             const std::vector<std::string>& chosenFolders);
 
     Services s_;
     frmMultipleCfg picker_;

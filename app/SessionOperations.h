@@ -60,7 +60,7 @@ public:
     void RemoveSoundFiles() override { p_.stagingCleanup.RemoveSoundFiles(); }
     void RefreshPackageListWindow() override { p_.lists.RefreshPackageListWindow(); }
     bool ImportGaugesPending() override { return p_.crosscheck.State().gImportGaugesPending; }
-    void CopyCrosscheckGauges() override { p_.crosscheck.CopyCrosscheckGauges(); }
+    bool CopyCrosscheckGauges() override { return p_.crosscheck.CopyCrosscheckGauges(); }
     void CreateAlias(const std::string& kind, const std::string& packageName) override {
         p_.aliases.CreateAlias(kind, packageName);
     }

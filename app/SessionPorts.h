@@ -93,10 +93,10 @@ class ConfigReductionPort : public store::ConfigReduction {
 public:
     void Attach(store::ConfigReduction& reduction) { reduction_.Attach(reduction); }
 
-    bool SelectAircraftConfig(const std::string& cfgPath) override {
+    store::ReductionOutcome SelectAircraftConfig(const std::string& cfgPath) override {
         return reduction_().SelectAircraftConfig(cfgPath);
     }
-    bool WriteAircraftCfgDefaults(const std::string& cfgPath) override {
+    store::ReductionOutcome WriteAircraftCfgDefaults(const std::string& cfgPath) override {
         return reduction_().WriteAircraftCfgDefaults(cfgPath);
     }
 

@@ -48,7 +48,9 @@ public:
     virtual void RefreshPackageListWindow() = 0;
     // An import from the simulator left gauges to copy into Staging; the copy clears it.
     virtual bool ImportGaugesPending() = 0;
-    virtual void CopyCrosscheckGauges() = 0;
+    // The import's crosscheck and gauge copy; false when a gauge could not be copied (it was
+    // reported).
+    virtual bool CopyCrosscheckGauges() = 0;
     // Panel and sound aliases of the package shown in the Stowhold view; kind is "panel" or
     // "sound", packageDir the package's folder ending in "\". Each reports and refuses itself.
     virtual void CreateAlias(const std::string& kind, const std::string& packageName) = 0;

@@ -61,6 +61,9 @@ void MainWindow::Toolbar1_ButtonClick(const std::string& key) {
     if (stowhold != nullptr && gStowholdMode) {
         RunStowholdCommand(stowhold->code);
     } else if (staging != nullptr && stowhold == nullptr) {
+        // The switch to Staging belongs to the command: a failure of its load ends it
+        // without "Done." too.
+        const CommandRun run(*this);
         if (HeaderShows(kStowholdHeader)) {
             ShowStagingView(false);
         }

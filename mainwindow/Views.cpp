@@ -66,7 +66,9 @@ void MainWindow::ShowStagingView(bool bSkipExeWarning) {
     if (CountStagingAircraftCfg() >= 2) {
         ResolveSeveralAircraftCfg();
     }
-    s_.packages.LoadPackage(s_.packages.GetLocations().gStagingDir, bSkipExeWarning);
+    if (!s_.packages.LoadPackage(s_.packages.GetLocations().gStagingDir, bSkipExeWarning)) {
+        failureMet_ = true;
+    }
     f.mnuStagingOptions.SetVisible(true);
     f.mnuStowholdOptions.SetVisible(false);
     ApplyStagingToolbarState();
@@ -80,8 +82,13 @@ void MainWindow::ShowStagingView(bool bSkipExeWarning) {
     f.tabComponents.SetBackColor(kTabsDarkGrey);
     f.imgStowhold.SetPicture(f.imgStowholdGrey.Picture());
     ProposePackageName();
+    // The end of an import: "Done." only when neither the import, nor this load, nor the
+    // gauge copy met a failure.
     if (operations_ != nullptr && operations_->ImportGaugesPending()) {
-        operations_->CopyCrosscheckGauges();
+        if (!operations_->CopyCrosscheckGauges()) {
+            failureMet_ = true;
+        }
+        ReportDone();
         ShowStagingView(false);
     }
     ApplyResizeRules();
@@ -106,8 +113,10 @@ void MainWindow::ResolveSeveralAircraftCfg() {
     }
     if (s_.prompter.MsgBox(kClearStagingOfSeveralQuestion, ui::MsgButtons::YesNo,
                            ui::MsgIcon::None) == ui::MsgAnswer::Yes) {
-        s_.packages.Removal().EmptyDirTree(s_.packages.GetLocations().gStagingDir,
-                                           store::HiddenEntries::kRemoved);
+        if (!s_.packages.Removal().EmptyDirTree(s_.packages.GetLocations().gStagingDir,
+                                                store::HiddenEntries::kRemoved)) {
+            failureMet_ = true;
+        }
         s_.packages.ReadResults().gAircraftTitle.clear();
         form_.txtPackageName.SetText("");
         return;

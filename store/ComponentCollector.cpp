@@ -60,7 +60,7 @@ ComponentCollector::ComponentCollector(platform::FileSystem& fileSystem, ui::Pro
       storeState_(storeState), readerState_(readerState), packageState_(packageState),
       display_(display), search_(search) {}
 
-void ComponentCollector::AddComponentsOfKind(int kind) {
+bool ComponentCollector::AddComponentsOfKind(int kind) {
     SortBuffer& items = packageState_.lstHandleDups;
     items.Clear();
     for (const std::string& path : storeState_.foundFileList.gFoundFiles.Filled()) {
@@ -70,6 +70,7 @@ void ComponentCollector::AddComponentsOfKind(int kind) {
         items.Add(GetLastPathPart(path, false) + "*" + path);
     }
     const bool stowholdView = !mainWindow_.StagingViewShown();
+    bool removed = true;
     for (int j = items.ListCount() - 1; j >= 1; --j) {
         const auto [firstName, first] = SplitItem(items.List(j - 1));
         const auto [secondName, second] = SplitItem(items.List(j));
@@ -80,12 +81,13 @@ void ComponentCollector::AddComponentsOfKind(int kind) {
             prompter_.MsgBox(DuplicateInStowholdMessage(first, second), ui::MsgButtons::OK,
                              ui::MsgIcon::Critical);
             mainWindow_.EndProgram();
-            return;
+            return true;
         }
-        ResolveStagingDuplicate(j, first, second);
+        removed = ResolveStagingDuplicate(j, first, second) && removed;
     }
     StoreSorted(kind);
     ShowAliasLabel(kind);
+    return removed;
 }
 
 ComponentCollector::FileFacts ComponentCollector::FactsOf(const std::string& path) {
@@ -101,61 +103,57 @@ ComponentCollector::FileFacts ComponentCollector::FactsOf(const std::string& pat
     return facts;
 }
 
-void ComponentCollector::ResolveStagingDuplicate(int j, const std::string& first,
+bool ComponentCollector::ResolveStagingDuplicate(int j, const std::string& first,
                                                  const std::string& second) {
     const FileFacts firstFacts = FactsOf(first);
     const FileFacts secondFacts = FactsOf(second);
     // A file that is gone (or can't be examined) leaves the other one, and nothing to ask.
     if (!secondFacts.exists) {
-        KeepFirst(j, second, false);
-        return;
+        return KeepFirst(j, second, false);
     }
     if (!firstFacts.exists) {
-        KeepSecond(j, first, false);
-        return;
+        return KeepSecond(j, first, false);
     }
     const bool same =
         firstFacts.length == secondFacts.length && firstFacts.modified == secondFacts.modified;
     if (!same && DocumentOrPictureExtensionLength(second) > 0) {
-        return;
+        return true;
     }
     const bool isCfg = second.ends_with(".cfg");
     if (same ||
         (isCfg && firstFacts.length > kLongCfgLength && secondFacts.length < kShortCfgLength)) {
-        KeepFirst(j, second, true);
-        return;
+        return KeepFirst(j, second, true);
     }
     if (isCfg && firstFacts.length < kShortCfgLength && secondFacts.length > kLongCfgLength) {
-        KeepSecond(j, first, true);
-        return;
+        return KeepSecond(j, first, true);
     }
     const ui::MsgAnswer answer = prompter_.MsgBox(
         DuplicateQuestion(first, firstFacts.length, GeneralDateText(firstFacts.modified), second,
                           secondFacts.length, GeneralDateText(secondFacts.modified)),
         ui::MsgButtons::YesNo, ui::MsgIcon::None);
-    if (answer == ui::MsgAnswer::Yes) {
-        KeepFirst(j, second, true);
-    } else {
-        KeepSecond(j, first, true);
-    }
+    return answer == ui::MsgAnswer::Yes ? KeepFirst(j, second, true) : KeepSecond(j, first, true);
 }
 
-void ComponentCollector::KeepFirst(int j, const std::string& second, bool secondExists) {
+bool ComponentCollector::KeepFirst(int j, const std::string& second, bool secondExists) {
     packageState_.lstHandleDups.RemoveItem(j);
-    if (secondExists) {
-        removal_.DeleteFileForced(second);
-        search_.FileChanged(second);
+    if (!secondExists) {
+        return true;
     }
+    const bool deleted = removal_.DeleteFileForced(second);
+    search_.FileChanged(second);
+    return deleted;
 }
 
-void ComponentCollector::KeepSecond(int j, const std::string& first, bool firstExists) {
+bool ComponentCollector::KeepSecond(int j, const std::string& first, bool firstExists) {
     SortBuffer& items = packageState_.lstHandleDups;
     items.SetList(j - 1, items.List(j));
     items.RemoveItem(j);
-    if (firstExists) {
-        removal_.DeleteFileForced(first);
-        search_.FileChanged(first);
+    if (!firstExists) {
+        return true;
     }
+    const bool deleted = removal_.DeleteFileForced(first);
+    search_.FileChanged(first);
+    return deleted;
 }
 
 void ComponentCollector::StoreSorted(int kind) {

@@ -39,15 +39,16 @@ public:
                        const StoreState& storeState, const ReaderState& readerState,
                        PackageState& packageState, PackageDisplay& display, PackageSearch& search);
 
-    void AddComponentsOfKind(int kind);
+    // False when a duplicate in Staging could not be removed (it was reported).
+    bool AddComponentsOfKind(int kind);
 
 private:
     struct FileFacts;
     FileFacts FactsOf(const std::string& path);
-    // Items j - 1 and j of one name in Staging.
-    void ResolveStagingDuplicate(int j, const std::string& first, const std::string& second);
-    void KeepFirst(int j, const std::string& second, bool secondExists);
-    void KeepSecond(int j, const std::string& first, bool firstExists);
+    // Items j - 1 and j of one name in Staging; false when the one given up stays on disk.
+    bool ResolveStagingDuplicate(int j, const std::string& first, const std::string& second);
+    bool KeepFirst(int j, const std::string& second, bool secondExists);
+    bool KeepSecond(int j, const std::string& first, bool firstExists);
     void StoreSorted(int kind);
     // The path under the numbered name the repeat takes; the path itself when it can't
     // be renamed.

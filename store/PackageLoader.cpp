@@ -19,12 +19,14 @@ std::int32_t BytesToMeg(std::int64_t bytes) {
         std::min<std::int64_t>(meg, std::numeric_limits<std::int32_t>::max()));
 }
 
-void PackageLoader::LoadPackage(const std::string& packageDirHeld, bool skipExeWarning) {
+bool PackageLoader::LoadPackage(const std::string& packageDirHeld, bool skipExeWarning) {
     const std::string packageDir = packageDirHeld;
+    changeFailed_ = false;
     // The searches before the reduction found what it may have deleted since.
     if (!LoadOnce(packageDir, skipExeWarning, true)) {
         LoadOnce(packageDir, skipExeWarning, false);
     }
+    return !changeFailed_;
 }
 
 bool PackageLoader::LoadOnce(const std::string& packageDir, bool skipExeWarning,
@@ -32,7 +34,6 @@ bool PackageLoader::LoadOnce(const std::string& packageDir, bool skipExeWarning,
     StoreState& store = p_.storeState;
     ReaderState& readers = p_.readerState;
     PackageState& package = p_.packageState;
-    ComponentCollector& collector = p_.collector;
 
     ResetPackageDisplay();
     store.gCompressProbe = kNotProbed;
@@ -43,7 +44,7 @@ bool PackageLoader::LoadOnce(const std::string& packageDir, bool skipExeWarning,
     package.gPackageCompressed = store.gCompressProbe == kProbedCompressed;
     package.gPackageCompressible = store.gCompressProbe > kNotProbed;
     Find("gif", kByExtension);
-    collector.AddComponentsOfKind(kImages);
+    Collect(kImages);
 
     NewGroup();
     store.gCompressedSizeMb.clear();
@@ -58,7 +59,7 @@ bool PackageLoader::LoadOnce(const std::string& packageDir, bool skipExeWarning,
     for (SearchMode mode : {kCheckText, kKeysText, kNotesText, kRefText, kChecklistCfg}) {
         Find("", mode);
     }
-    collector.AddComponentsOfKind(kAircraft);
+    Collect(kAircraft);
     if (HandOverAircraftCfg() && mayStartAgain) {
         return false;
     }
@@ -66,7 +67,7 @@ bool PackageLoader::LoadOnce(const std::string& packageDir, bool skipExeWarning,
     NewGroup();
     Find("model.cfg", kByName);
     FindEach({"mdl", "mpi", "nmp"});
-    collector.AddComponentsOfKind(kModel);
+    Collect(kModel);
 
     NewGroup();
     readers.gPanelAlias.clear();
@@ -74,31 +75,31 @@ bool PackageLoader::LoadOnce(const std::string& packageDir, bool skipExeWarning,
     Find("oldpanel.cfg", kByName);
     Find("bmp", kByExtension, true);
     FindEach({"nel", "adl", "clk"});
-    collector.AddComponentsOfKind(kPanel);
+    Collect(kPanel);
 
     NewGroup();
     readers.gSoundAlias.clear();
     Find("sound.cfg", kByName);
     Find("oldsound.cfg", kByName);
     Find("wav", kByExtension);
-    collector.AddComponentsOfKind(kSound);
+    Collect(kSound);
 
     NewGroup();
     FindEach({"af", "cf", "tx", "r8", "txr", "bm6"});
     Find("bmp", kByExtension, false);
-    collector.AddComponentsOfKind(kTexture);
+    Collect(kTexture);
 
     NewGroup();
     FindEach({"gau", "cab"});
-    collector.AddComponentsOfKind(kGauges);
+    Collect(kGauges);
 
     NewGroup();
     FindEach({"txt", "1st", "doc", "hlp", "html", "htm", "pdf", "diz", "rtf", "wri", "xls"});
-    collector.AddComponentsOfKind(kDocumentation);
+    Collect(kDocumentation);
 
     NewGroup();
     FindEach({"fx", "dll", "dat"});
-    collector.AddComponentsOfKind(kMiscellaneous);
+    Collect(kMiscellaneous);
 
     NewGroup();
     if (!skipExeWarning) {
@@ -112,7 +113,7 @@ bool PackageLoader::LoadOnce(const std::string& packageDir, bool skipExeWarning,
     NewGroup();
     Find("", kAllFiles);
     store.packageFileList.gPackageFiles.AssignFrom(store.foundFileList.gFoundFiles);
-    collector.AddComponentsOfKind(kUnrecognized);
+    Collect(kUnrecognized);
 
     ShowFirstPicture();
     ShowPictureButtons();
@@ -121,6 +122,12 @@ bool PackageLoader::LoadOnce(const std::string& packageDir, bool skipExeWarning,
     UpdateMainCaption();
     ShowPackageSize();
     return true;
+}
+
+void PackageLoader::Collect(int kind) {
+    if (!p_.collector.AddComponentsOfKind(kind)) {
+        changeFailed_ = true;
+    }
 }
 
 void PackageLoader::NewGroup() {
@@ -146,10 +153,12 @@ bool PackageLoader::HandOverAircraftCfg() {
         if (platform::LowerCase(GetLastPathPart(path, false)) != "aircraft.cfg") {
             continue;
         }
-        const bool changed = title == kMultiTitle ? p_.reduction.SelectAircraftConfig(path)
-                                                  : p_.reduction.WriteAircraftCfgDefaults(path);
+        const ReductionOutcome outcome = title == kMultiTitle
+                                             ? p_.reduction.SelectAircraftConfig(path)
+                                             : p_.reduction.WriteAircraftCfgDefaults(path);
         p_.search.TreeChanged();
-        return changed;
+        changeFailed_ = changeFailed_ || outcome.failed;
+        return outcome.changed;
     }
     return false;
 }

@@ -63,8 +63,9 @@ public:
     explicit PackageLoader(Parts parts) : p_(parts) {}
 
     // packageDir ends in "\"; the view in force decides what the load may change. A Staging
-    // load whose configuration reduction changed Staging starts again, once.
-    void LoadPackage(const std::string& packageDir, bool skipExeWarning);
+    // load whose configuration reduction changed Staging starts again, once. False when a
+    // change the load made to Staging failed (it was reported).
+    bool LoadPackage(const std::string& packageDir, bool skipExeWarning);
     void ResetPackageDisplay();
     void UpdateMainCaption();
     void ShowPackageSize();
@@ -72,6 +73,8 @@ public:
 private:
     // False when it stopped after a reduction that changed Staging (only when mayStartAgain).
     bool LoadOnce(const std::string& packageDir, bool skipExeWarning, bool mayStartAgain);
+    // Classifies the group's files; a duplicate that could not be removed is a failed change.
+    void Collect(int kind);
     void NewGroup();
     void Find(const std::string& pattern, SearchMode mode, bool bmpPanelFlag = false);
     void FindEach(std::initializer_list<const char*> extensions);
@@ -84,6 +87,7 @@ private:
     void ShowAircraftName();
 
     Parts p_;
+    bool changeFailed_ = false;
 };
 
 } // namespace store

@@ -50,8 +50,9 @@ public:
     FileRemoval& Removal() { return removal_; }
     StoreQueries& Queries() { return queries_; }
 
-    void LoadPackage(const std::string& packageDir, bool skipExeWarning) {
-        loader_.LoadPackage(packageDir, skipExeWarning);
+    // False when a change the load made to Staging failed (it was reported).
+    bool LoadPackage(const std::string& packageDir, bool skipExeWarning) {
+        return loader_.LoadPackage(packageDir, skipExeWarning);
     }
     void ResetPackageDisplay() { loader_.ResetPackageDisplay(); }
     void UpdateMainCaption() { loader_.UpdateMainCaption(); }

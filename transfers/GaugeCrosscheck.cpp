@@ -105,7 +105,7 @@ CrosscheckReport GaugeCrosscheck::ImportReport() {
     }
 }
 
-void GaugeCrosscheck::CopyCrosscheckGauges() {
+bool GaugeCrosscheck::CopyCrosscheckGauges() {
     state_.gImportGaugesPending = false;
     store::StoreState& store = s_.packages.State();
     store.foundFileList.Reset(store.gMaxFiles);
@@ -120,10 +120,7 @@ void GaugeCrosscheck::CopyCrosscheckGauges() {
             copied = CopyGaugeToStaging(gauge) && copied;
         }
     }
-    // A gauge that could not be copied has been named; the import is then not done.
-    if (copied) {
-        s_.prompter.MsgBox(kCrosscheckDoneMessage, ui::MsgButtons::OK, ui::MsgIcon::None);
-    }
+    return copied;
 }
 
 bool GaugeCrosscheck::CopyGaugeToStaging(const std::string& gaugePath) {

@@ -14,8 +14,6 @@
 
 namespace transfers {
 
-inline constexpr const char* kCrosscheckDoneMessage = "Done.";
-
 // "The gauge file <from> could not be copied to <to> (<reason>)."
 std::string GaugeCopyProblemMessage(const std::string& from, const std::string& to,
                                     const std::string& reason);
@@ -67,9 +65,10 @@ public:
     void ShowInstallStatus();
 
     // After an import: crosschecks the panel.cfg in Staging in frmImportStatus and copies the
-    // gauges found into <Staging>gauges\, then "Done." when each was copied (one that was not
-    // is named instead). Clears gImportGaugesPending.
-    void CopyCrosscheckGauges();
+    // gauges found into <Staging>gauges\. False when one could not be copied (it was named);
+    // the import's "Done." is the caller's, which knows what else the import met. Clears
+    // gImportGaugesPending.
+    bool CopyCrosscheckGauges();
 
     // The reports the two windows show when they load.
     CrosscheckReport InstallReport();

@@ -13,6 +13,7 @@
 #include "aircraftcfg/frmRename.h"
 #include "app/Session.h"
 #include "platform/Shell.h"
+#include "tests/app/SessionFixture.h"
 #include "tests/archives/ZipFixtures.h"
 #include "tests/support/AnsweringUi.h"
 #include "tests/support/FaultyFileSystem.h"
@@ -112,10 +113,7 @@ public:
         for (const char* dir : {"aircraft", "gauges", "effects", "sound"}) {
             drive.MakeDir(std::string("c:\\fs2002\\") + dir);
         }
-        drive.WriteFile("c:\\app\\sx.ini",
-                        "ALTLOCATION0=Home\r\nALTSTAGINGDIR0=c:\\stage\\\r\n"
-                        "ALTSTOWHOLDDIR0=c:\\stowhold\\\r\nALTMSFSDIR0=c:\\fs2002\\\r\n"
-                        "LOCATIONLAST=0\r\n");
+        WriteLocationSettings(drive);
         WriteStoredPackages();
         WriteInstalledAircraft();
         ui.failuresSoFar = [this] { return fs.Failures(); };
@@ -249,7 +247,10 @@ private:
 
     void WriteInstalledAircraft() {
         const std::string jet = "c:\\fs2002\\aircraft\\Sim_Jet\\";
-        drive.WriteFile(jet + "aircraft.cfg", "[fltsim.0]\r\ntitle=Sim Jet\r\n");
+        // Its texture key names a folder, so the first Staging load after an import rewrites
+        // the file with the key bare.
+        drive.WriteFile(jet + "aircraft.cfg", "[fltsim.0]\r\ntitle=Sim Jet\r\ntexture=jet\r\n");
+        drive.WriteFile(jet + "texture.jet\\sim_t.bmp", "sim texture bitmap");
         drive.WriteFile(jet + "sim.air", "sim air");
         drive.WriteFile(jet + "panel\\panel.cfg", "[Window00]\r\ngauge00=sim_gauge!x,1,1\r\n");
         drive.WriteFile(jet + "model\\sim.mdl", "sim mdl");
@@ -336,6 +337,8 @@ const std::vector<SweptCommand> kCommands = {
          w.drive.WriteFile("c:\\stage\\texture.two\\two.bmp", "stage texture two");
      },
      [](World& w) { w.GoToStaging(); }},
+    {"ImportFromSimulator", [](World& w) { w.GoToStaging(); },
+     [](World& w) { w.Run(mainwindow::StagingCommand::ImportFromMSFS); }},
     {"Rename", [](World& w) { w.Select("Road Plane"); },
      [](World& w) { w.Run(mainwindow::StowholdCommand::Rename); }},
     {"ProcessZip",

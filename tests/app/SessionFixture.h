@@ -39,6 +39,17 @@ private:
     }
 };
 
+// sx.ini in c:\app\ naming Staging c:\stage\, the collection c:\stowhold\ and the
+// simulator c:\fs2002\, followed by extraLines.
+inline void WriteLocationSettings(testsupport::TempDrive& drive,
+                                  const std::string& extraLines = {}) {
+    drive.WriteFile("c:\\app\\sx.ini",
+                    "ALTLOCATION0=Home\r\nALTSTAGINGDIR0=c:\\stage\\\r\n"
+                    "ALTSTOWHOLDDIR0=c:\\stowhold\\\r\nALTMSFSDIR0=c:\\fs2002\\\r\n"
+                    "LOCATIONLAST=0\r\n" +
+                        extraLines);
+}
+
 // A whole program on a temporary C: drive, its windows driven through the ordered script. Its
 // settings lie in the program's directory unless a fixture gives another one.
 class SessionFixture : public ::testing::Test {
@@ -73,11 +84,7 @@ protected:
     }
 
     void WriteSettings(const std::string& extraLines = {}) {
-        drive.WriteFile(std::string(kAppDir) + "sx.ini",
-                        "ALTLOCATION0=Home\r\nALTSTAGINGDIR0=c:\\stage\\\r\n"
-                        "ALTSTOWHOLDDIR0=c:\\stowhold\\\r\nALTMSFSDIR0=c:\\fs2002\\\r\n"
-                        "LOCATIONLAST=0\r\n" +
-                            extraLines);
+        WriteLocationSettings(drive, extraLines);
     }
 
     // Shows the splash window and lets its timer show the main window.

@@ -150,7 +150,7 @@ TEST_F(StagingDispatcherTest, TheNameBoxIsEmptiedWhenStagingsContentsAreReplaced
         drive.WriteFile("c:\\stage\\aircraft.cfg", "[fltsim.0]\r\ntitle=Cub\r\n");
         Main().txtPackageName.SetText("Earlier Package");
         script.ExpectMessage(road.question, MsgButtons::YesNo, MsgIcon::None, MsgAnswer::Yes);
-        if (road.command == StagingCommand::RemoveStaging) {
+        if (road.command != StagingCommand::ProcessZipFile) {
             script.ExpectMessage("Done.", MsgButtons::OK, MsgIcon::None);
         }
         Run(road.command);
@@ -243,6 +243,7 @@ TEST_F(StagingDispatcherTest, RemovalsAskAndRemoveOnlyAfterYes) {
 
 TEST_F(StagingDispatcherTest, TheViewAfterAnImportCopiesTheGaugesItsPanelNeedsOnce) {
     operations.importGaugesPending = true;
+    script.ExpectMessage("Done.", MsgButtons::OK, MsgIcon::None);
     Main().cmdRefresh.Click();
     EXPECT_EQ(operations.calls, (Calls{"copy crosscheck gauges"}));
     Main().cmdRefresh.Click();

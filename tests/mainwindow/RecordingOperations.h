@@ -74,9 +74,10 @@ public:
     void RefreshPackageListWindow() override { calls.push_back("refresh list"); }
     bool importGaugesPending = false;
     bool ImportGaugesPending() override { return importGaugesPending; }
-    void CopyCrosscheckGauges() override {
+    bool CopyCrosscheckGauges() override {
         calls.push_back("copy crosscheck gauges");
         importGaugesPending = false;
+        return true;
     }
     void CreateAlias(const std::string& kind, const std::string& packageName) override {
         calls.push_back("create alias " + kind + " " + packageName);

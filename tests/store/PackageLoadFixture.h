@@ -126,22 +126,22 @@ public:
     std::vector<std::string> calls;
     // Runs inside each call, as the reduction's own changes would.
     std::function<void(const std::string&)> action;
-    // What each call answers: whether it changed Staging.
-    bool changesStaging = false;
+    // What each call answers.
+    store::ReductionOutcome outcome;
 
-    bool SelectAircraftConfig(const std::string& path) override {
+    store::ReductionOutcome SelectAircraftConfig(const std::string& path) override {
         calls.push_back("select " + path);
         if (action) {
             action(path);
         }
-        return changesStaging;
+        return outcome;
     }
-    bool WriteAircraftCfgDefaults(const std::string& path) override {
+    store::ReductionOutcome WriteAircraftCfgDefaults(const std::string& path) override {
         calls.push_back("defaults " + path);
         if (action) {
             action(path);
         }
-        return changesStaging;
+        return outcome;
     }
 };
 
@@ -197,9 +197,10 @@ struct LoadRig {
         mainWindow.stagingView = false;
         loader.LoadPackage(packageDir, false);
     }
-    void LoadStaging(bool skipExeWarning = false) {
+    // Whether every change the load made to Staging succeeded.
+    bool LoadStaging(bool skipExeWarning = false) {
         mainWindow.stagingView = true;
-        loader.LoadPackage(locations.gStagingDir, skipExeWarning);
+        return loader.LoadPackage(locations.gStagingDir, skipExeWarning);
     }
 
     platform::FileSystem& fs;

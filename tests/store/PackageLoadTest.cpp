@@ -1,4 +1,5 @@
 #include "tests/store/PackageLoadFixture.h"
+#include "tests/support/FaultyFileSystem.h"
 
 #include <filesystem>
 
@@ -168,7 +169,7 @@ TEST_F(PackageLoadTest, AReductionThatChangedStagingStartsTheLoadAgainOnce) {
     drive.WriteFile("c:\\staging\\plane\\aircraft.cfg",
                     "[fltsim.0]\r\ntitle=A\r\n[fltsim.1]\r\ntitle=B\r\n");
     drive.WriteFile("c:\\staging\\plane\\texture.b\\b.jpg", "p");
-    rig.reduction.changesStaging = true;
+    rig.reduction.outcome.changed = true;
     rig.reduction.action = [this](const std::string&) {
         if (drive.HostExists("c:\\staging\\plane\\texture.b\\b.jpg")) {
             drive.Fs().DeleteFile("c:\\staging\\plane\\texture.b\\b.jpg");
@@ -180,6 +181,29 @@ TEST_F(PackageLoadTest, AReductionThatChangedStagingStartsTheLoadAgainOnce) {
                                         "select c:\\staging\\plane\\aircraft.cfg"}));
     EXPECT_TRUE(rig.Column(store::kImages).empty());
     EXPECT_EQ(rig.display.Label(PackageLabel::lblAircraftName2), "MULTI");
+}
+
+// Each failure was reported where it happened; the answer lets the command that loaded Staging
+// end without its success text.
+TEST_F(PackageLoadTest, AStagingLoadAnswersWhetherEveryChangeItMadeSucceeded) {
+    drive.WriteFile("c:\\staging\\aircraft.cfg", "[fltsim.0]\r\ntitle=Cub\r\n");
+    EXPECT_TRUE(rig.LoadStaging());
+    rig.reduction.outcome.failed = true;
+    EXPECT_FALSE(rig.LoadStaging()) << "the reduction failed";
+
+    testsupport::FaultyFileSystem fs(drive.Fs());
+    LoadRig faulty(fs, prompter);
+    for (const char* dir : {"a", "b"}) {
+        const std::string wave = std::string("c:\\staging\\") + dir + "\\same.wav";
+        drive.WriteFile(wave, "wave");
+        SetTime(wave, 0);
+    }
+    fs.FailOn(testsupport::FaultyOperation::Delete, "c:\\staging\\b\\same.wav");
+    prompter.ExpectMessage("There was a problem removing file c:\\staging\\b\\same.wav - It may be "
+                           "set to READ-ONLY mode (i.e. it is on a CD) or it may still be in use.  "
+                           "Check the file properties.",
+                           MsgButtons::OK, MsgIcon::Exclamation);
+    EXPECT_FALSE(faulty.LoadStaging()) << "a duplicate stayed";
 }
 
 struct HandOverCase {

@@ -28,8 +28,8 @@ public:
 // Leaves every aircraft.cfg as it is.
 class NoConfigReduction : public store::ConfigReduction {
 public:
-    bool SelectAircraftConfig(const std::string&) override { return false; }
-    bool WriteAircraftCfgDefaults(const std::string&) override { return false; }
+    store::ReductionOutcome SelectAircraftConfig(const std::string&) override { return {}; }
+    store::ReductionOutcome WriteAircraftCfgDefaults(const std::string&) override { return {}; }
 };
 
 // No file is a ZIP archive (the unzip code 9).

@@ -207,7 +207,6 @@ protected:
                 form.cmdOK.Click();
             });
     }
-    void ExpectDone() { prompter.ExpectMessage("Done.", ui::MsgButtons::OK, ui::MsgIcon::None); }
 };
 
 TEST_F(GaugeCrosscheckImportTest, CopiesTheGaugesFoundIntoStagingAndWarnsOfTheMissingOnes) {
@@ -232,9 +231,8 @@ TEST_F(GaugeCrosscheckImportTest, CopiesTheGaugesFoundIntoStagingAndWarnsOfTheMi
                  "once all needed gauges are installed in\r\n"
                  "MSFS.",
                  kYellow);
-    ExpectDone();
 
-    crosscheck.CopyCrosscheckGauges();
+    EXPECT_TRUE(crosscheck.CopyCrosscheckGauges());
 
     EXPECT_FALSE(crosscheck.State().gImportGaugesPending);
     EXPECT_EQ(crosscheck.State().gPanelCfgPath, "c:\\staging\\panel\\panel.cfg");
@@ -250,9 +248,8 @@ TEST_F(GaugeCrosscheckImportTest, APassedImportMakesTheGaugesDirectory) {
     ExpectReport("Imported Jet ...\r\n\r\nCrosscheck complete.  PASSED.\r\n\r\n"
                  "Import will now continue ...",
                  kBlack);
-    ExpectDone();
 
-    crosscheck.CopyCrosscheckGauges();
+    EXPECT_TRUE(crosscheck.CopyCrosscheckGauges());
 
     EXPECT_EQ(drive.ReadFile("c:\\staging\\gauges\\jet.gau"), "jet gauge");
 }
@@ -265,16 +262,16 @@ TEST_F(GaugeCrosscheckImportTest, WithoutPanelCfgNothingIsCheckedOrCopied) {
         "frmInstallStatus", [](transfers::frmInstallStatus& form) { form.cmdOK.Click(); });
     crosscheck.ShowInstallStatus();
     ASSERT_FALSE(crosscheck.State().gGaugesToCopy.empty());
-    ExpectDone();
 
-    crosscheck.CopyCrosscheckGauges();
+    EXPECT_TRUE(crosscheck.CopyCrosscheckGauges());
 
     EXPECT_FALSE(crosscheck.State().gImportGaugesPending);
     EXPECT_EQ(crosscheck.State().gPanelCfgPath, "");
     EXPECT_FALSE(drive.HostExists("c:\\staging\\gauges"));
 }
 
-TEST_F(GaugeCrosscheckImportTest, AGaugeThatCannotBeCopiedIsReportedTheOthersCopiedAndNoDone) {
+TEST_F(GaugeCrosscheckImportTest,
+       AGaugeThatCannotBeCopiedIsReportedTheOthersCopiedAndTheCopyFails) {
     drive.WriteFile("c:\\staging\\panel\\panel.cfg", "gauge00=a!x\r\ngauge01=b!x\r\n");
     drive.WriteFile("c:\\msfs\\gauges\\a.gau", "a");
     drive.WriteFile("c:\\msfs\\gauges\\b.gau", "b");
@@ -286,7 +283,7 @@ TEST_F(GaugeCrosscheckImportTest, AGaugeThatCannotBeCopiedIsReportedTheOthersCop
                            "c:\\staging\\gauges\\a.gau (No space left on device).",
                            ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
 
-    crosscheck.CopyCrosscheckGauges();
+    EXPECT_FALSE(crosscheck.CopyCrosscheckGauges());
 
     EXPECT_FALSE(drive.HostExists("c:\\staging\\gauges\\a.gau"));
     EXPECT_EQ(drive.ReadFile("c:\\staging\\gauges\\b.gau"), "b");
