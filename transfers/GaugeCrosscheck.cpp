@@ -2,8 +2,8 @@
 
 #include "platform/FileError.h"
 #include "store/PathHelpers.h"
-#include "store/SearchMatch.h"
 #include "transfers/GaugeCrosscheckLine.h"
+#include "transfers/GaugeFiles.h"
 
 #include <algorithm>
 
@@ -42,7 +42,7 @@ std::string GaugeCrosscheck::CrosscheckPanelGauges(const std::string& panelCfgPa
         }
         if (!gaugeLineMet) {
             gaugeLineMet = true;
-            gaugeFiles = GaugeFileList();
+            gaugeFiles = SimulatorGaugeFiles(s_.packages);
         }
         if (name->empty()) {
             continue;
@@ -63,22 +63,6 @@ std::string GaugeCrosscheck::CrosscheckPanelGauges(const std::string& panelCfgPa
         }
     }
     return gaugeLineMet ? result : kPanelNoGauges;
-}
-
-std::vector<std::string> GaugeCrosscheck::GaugeFileList() {
-    // Listed without the package search, which would probe the loaded package's compression
-    // on a simulator gauge; every .gau file before every .cab file, each in walk order.
-    const auto files =
-        s_.packages.Walks().ListPackageFiles(s_.packages.GetLocations().gMSFSDir + "gauges\\");
-    std::vector<std::string> gaugeFiles;
-    for (const char* extension : {"gau", "cab"}) {
-        for (const store::ListedFile& file : files) {
-            if (store::MatchesSearch(file.f, extension, store::kByExtension)) {
-                gaugeFiles.push_back(file.lowerPath);
-            }
-        }
-    }
-    return gaugeFiles;
 }
 
 void GaugeCrosscheck::ShowInstallStatus() {

@@ -75,7 +75,6 @@ public:
     CrosscheckReport ImportReport();
 
 private:
-    std::vector<std::string> GaugeFileList();
     // False when the gauge could not be copied (it was reported).
     bool CopyGaugeToStaging(const std::string& gaugePath);
 

@@ -1,7 +1,7 @@
 #include "transfers/UnusedGauges.h"
 
 #include "store/PathHelpers.h"
-#include "store/SearchMatch.h"
+#include "transfers/GaugeFiles.h"
 #include "transfers/GaugeNames.h"
 #include "transfers/TransferTexts.h"
 
@@ -17,7 +17,7 @@ void UnusedGauges::ListUnusedGauges() {
         ui::MsgAnswer::OK) {
         return;
     }
-    const std::vector<std::string> gaugeFiles = GaugeFileList();
+    const std::vector<std::string> gaugeFiles = SimulatorGaugeFiles(s_.packages);
     s_.forms.ShowModeless(window_);
     window_.lstFileList.Clear();
     ui::ProgressBar& progress = window_.prbProgress;
@@ -38,8 +38,8 @@ void UnusedGauges::ListUnusedGauges() {
     }
     progress.SetVisible(false);
     if (unchecked) {
-        s_.prompter.MsgBox(GaugesNotListedUncheckedMessage(GaugesDir()), ui::MsgButtons::OK,
-                           ui::MsgIcon::Exclamation);
+        s_.prompter.MsgBox(GaugesNotListedUncheckedMessage(SimulatorGaugesDir(s_.packages)),
+                           ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
     }
 }
 
@@ -70,7 +70,7 @@ void UnusedGauges::DeleteSelectedGauges() {
     // row takes the first file of its name that no earlier row of this deletion took, so two
     // rows of one name delete both files. The window is modeless: a gauge that a panel
     // installed meanwhile uses is kept.
-    std::vector<std::string> gaugeFiles = GaugeFileList();
+    std::vector<std::string> gaugeFiles = SimulatorGaugeFiles(s_.packages);
     ReferenceSearch::Batch batch(s_.references);
     std::vector<std::string> kept;
     bool failed = false;
@@ -100,25 +100,6 @@ void UnusedGauges::DeleteSelectedGauges() {
     } else if (!failed) {
         s_.prompter.MsgBox(kUnusedGaugesDone, ui::MsgButtons::OK, ui::MsgIcon::None);
     }
-}
-
-std::string UnusedGauges::GaugesDir() {
-    return s_.packages.GetLocations().gMSFSDir + "gauges\\";
-}
-
-std::vector<std::string> UnusedGauges::GaugeFileList() {
-    // Listed without the package search, which would probe the loaded package's compression
-    // on a simulator gauge.
-    const auto files = s_.packages.Walks().ListPackageFiles(GaugesDir());
-    std::vector<std::string> gaugeFiles;
-    for (const char* extension : {"gau", "cab"}) {
-        for (const store::ListedFile& file : files) {
-            if (store::MatchesSearch(file.f, extension, store::kByExtension)) {
-                gaugeFiles.push_back(file.lowerPath);
-            }
-        }
-    }
-    return gaugeFiles;
 }
 
 } // namespace transfers

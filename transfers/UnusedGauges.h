@@ -55,10 +55,7 @@ private:
         kUnchecked,
     };
 
-    // Lower-case full paths of every .gau file below the gauges directory, then every .cab.
-    std::vector<std::string> GaugeFileList();
     GaugeUse Use(const std::string& fileName);
-    std::string GaugesDir();
 
     UnusedGaugesServices s_;
     frmUnusedGauges window_;
