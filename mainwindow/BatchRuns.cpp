@@ -47,38 +47,38 @@ void MainWindow::mnuDecompressAll_Click() {
 }
 
 void MainWindow::RunCompressionBatch(bool compress) {
-    if (HeaderShows(kStagingHeader)) {
-        ShowStowholdView(true, false);
-    }
-    ui::ComboBox& categories = form_.cboPackageCategory;
+    RunBatch(compress ? kCompressAllQuestion : kDecompressAllQuestion, BatchScope::EveryCategory,
+             [this, compress] { return CompressCategoryPackages(compress); });
+}
+
+bool MainWindow::CompressCategoryPackages(bool compress) {
     ui::ComboBox& packages = form_.cboPackageName;
-    const int savedCategory = categories.ListIndex();
-    const int savedPackage = packages.ListIndex();
-    if (!AskYes(s_.prompter, compress ? kCompressAllQuestion : kDecompressAllQuestion)) {
-        return;
-    }
-    gBatchRunning = true;
-    bool packageFailed = false;
-    for (int i = 0; i < FilledCount(categories); ++i) {
-        categories.SetListIndex(i);
-        for (int j = 0; j < FilledCount(packages); ++j) {
-            packages.SetListIndex(j);
-            // Compressing finishes partly compressed packages too.
-            if (compress ? s_.packages.Package().gPackageCompressible
-                         : ShownPackageNeedsDecompressing()) {
-                RunStowholdCommand(compress ? StowholdCommand::Compress
-                                            : StowholdCommand::Decompress);
-                packageFailed = packageFailed || failureMet_;
-            }
+    bool done = true;
+    for (int j = 0; j < FilledCount(packages); ++j) {
+        packages.SetListIndex(j);
+        // Compressing finishes partly compressed packages too.
+        if (compress ? s_.packages.Package().gPackageCompressible
+                     : ShownPackageNeedsDecompressing()) {
+            done = RunBatchCommand(compress ? StowholdCommand::Compress
+                                            : StowholdCommand::Decompress) &&
+                   done;
         }
     }
-    categories.SetListIndex(savedCategory);
-    packages.SetListIndex(savedPackage);
-    gBatchRunning = false;
-    ReportBatchDone(packageFailed);
+    return done;
 }
 
 void MainWindow::mnuUninstallAll_Click() {
+    RunBatch(kUninstallAllQuestion, BatchScope::EveryCategory,
+             [this] { return UninstallCategoryPackages(); });
+}
+
+void MainWindow::mnuUninstallCategory_Click() {
+    RunBatch(kUninstallCategoryQuestion, BatchScope::ShownCategory,
+             [this] { return UninstallCategoryPackages(); });
+}
+
+void MainWindow::RunBatch(const char* question, BatchScope scope,
+                          const std::function<bool()>& runCategory) {
     if (HeaderShows(kStagingHeader)) {
         ShowStowholdView(true, false);
     }
@@ -86,31 +86,28 @@ void MainWindow::mnuUninstallAll_Click() {
     ui::ComboBox& packages = form_.cboPackageName;
     const int savedCategory = categories.ListIndex();
     const int savedPackage = packages.ListIndex();
-    if (!AskYes(s_.prompter, kUninstallAllQuestion)) {
+    if (!AskYes(s_.prompter, question)) {
         return;
     }
     bool packageFailed = false;
-    for (int i = 0; i < FilledCount(categories); ++i) {
-        categories.SetListIndex(i);
-        packageFailed = !UninstallCategoryPackages() || packageFailed;
+    if (scope == BatchScope::EveryCategory) {
+        for (int i = 0; i < FilledCount(categories); ++i) {
+            categories.SetListIndex(i);
+            packageFailed = !runCategory() || packageFailed;
+        }
+        categories.SetListIndex(savedCategory);
+    } else {
+        packageFailed = !runCategory();
     }
-    categories.SetListIndex(savedCategory);
     packages.SetListIndex(savedPackage);
     ReportBatchDone(packageFailed);
 }
 
-void MainWindow::mnuUninstallCategory_Click() {
-    if (HeaderShows(kStagingHeader)) {
-        ShowStowholdView(true, false);
-    }
-    ui::ComboBox& packages = form_.cboPackageName;
-    const int savedPackage = packages.ListIndex();
-    if (!AskYes(s_.prompter, kUninstallCategoryQuestion)) {
-        return;
-    }
-    const bool uninstalled = UninstallCategoryPackages();
-    packages.SetListIndex(savedPackage);
-    ReportBatchDone(!uninstalled);
+bool MainWindow::RunBatchCommand(StowholdCommand command) {
+    gBatchRunning = true;
+    RunStowholdCommand(command);
+    gBatchRunning = false;
+    return !failureMet_;
 }
 
 // A run in which a package failed has reported it and ends without "Done.".
@@ -133,10 +130,7 @@ bool MainWindow::UninstallCategoryPackages() {
         for (int j = 0; j < packages.ListCount(); ++j) {
             if (Unmarked(packages.List(j)) == name) {
                 packages.SetListIndex(j);
-                gBatchRunning = true;
-                RunStowholdCommand(StowholdCommand::RemoveFromMsfs);
-                gBatchRunning = false;
-                uninstalled = uninstalled && !failureMet_;
+                uninstalled = RunBatchCommand(StowholdCommand::RemoveFromMsfs) && uninstalled;
                 break;
             }
         }

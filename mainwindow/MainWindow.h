@@ -134,7 +134,16 @@ private:
     void WireEvents();
     void WireCommands();
     void WireBatchRuns();
+    enum class BatchScope { EveryCategory, ShownCategory };
+    // From the Stowhold view, asks first, runs runCategory on each category of the scope
+    // (false when a package of it failed), puts the selection back and reports.
+    void RunBatch(const char* question, BatchScope scope, const std::function<bool()>& runCategory);
     void RunCompressionBatch(bool compress);
+    // Compresses (or decompresses) every package of the shown category that needs it; false
+    // when one failed.
+    bool CompressCategoryPackages(bool compress);
+    // One command of a batch run, without its confirmations and "Done."; false when it failed.
+    bool RunBatchCommand(StowholdCommand command);
     // Uninstalls every package of the shown category; false when one failed.
     bool UninstallCategoryPackages();
     void ReportBatchDone(bool packageFailed);
