@@ -31,6 +31,18 @@ std::string UsesAliasMessage(const std::string& kind, const std::string& capital
            " alias so that you can create an alias to it.";
 }
 
+// The folder of a kind in a package folder, and its own and its saved configuration.
+struct AliasFiles {
+    std::string kindDir;
+    std::string cfg;
+    std::string oldCfg;
+};
+
+AliasFiles AliasFilesOf(const std::string& packageDir, const std::string& kind) {
+    const std::string kindDir = packageDir + kind;
+    return {kindDir, kindDir + "\\" + kind + ".cfg", kindDir + "\\old" + kind + ".cfg"};
+}
+
 } // namespace
 
 std::string OldCfgInTheWayMessage(const std::string& kind) {
@@ -72,10 +84,7 @@ void PanelSoundAliases::PasteAlias(const std::string& kind, const std::string& p
         return;
     }
     store::StoreQueries& queries = packages_.Queries();
-    if (!queries.FindInstalledAircraftDir(packageName).empty()) {
-        Warn(prompter_, "This package is installed in Flight Simulator.  Please remove it from "
-                        "MSFS before replacing the " +
-                            kind + ".cfg file.");
+    if (RefusedWhileInstalled(packageName, "replacing", kind)) {
         return;
     }
     const bool hasCfg = queries.FileInPackageList(kind + ".cfg");
@@ -86,22 +95,18 @@ void PanelSoundAliases::PasteAlias(const std::string& kind, const std::string& p
         Warn(prompter_, OldCfgInTheWayMessage(kind));
         return;
     }
-    const std::string kindDir = packageDir + kind;
-    const std::string cfg = kindDir + "\\" + kind + ".cfg";
-    const std::string oldCfg = kindDir + "\\old" + kind + ".cfg";
+    const AliasFiles files = AliasFilesOf(packageDir, kind);
     try {
         if (hasCfg && !hasOldCfg) {
-            CopyWhole(cfg, oldCfg);
+            CopyWhole(files.cfg, files.oldCfg);
         }
-        if (!fileSystem_.IsDirectory(kindDir)) {
-            fileSystem_.CreateDirectory(kindDir);
+        if (!fileSystem_.IsDirectory(files.kindDir)) {
+            fileSystem_.CreateDirectory(files.kindDir);
         }
         // The alias file replaces the own one in one step, so the package never lacks one.
-        if (fileSystem_.Exists(cfg)) {
-            fileSystem_.SetAttributes(cfg, platform::kAttrNormal);
-        }
+        MakeReplaceable(files.cfg);
         const std::string alias = platform::EncodeCp1252(copiedAlias).value_or(copiedAlias);
-        fileSystem_.ReplaceFile(cfg, "[fltsim]\r\nalias=" + alias + "\r\n");
+        fileSystem_.ReplaceFile(files.cfg, "[fltsim]\r\nalias=" + alias + "\r\n");
     } catch (const platform::FileError&) {
         Warn(prompter_, kPasteProblemMessage);
         return;
@@ -111,32 +116,41 @@ void PanelSoundAliases::PasteAlias(const std::string& kind, const std::string& p
 
 void PanelSoundAliases::RestoreOldCfg(const std::string& kind, const std::string& packageName,
                                       const std::string& packageDir) {
-    store::StoreQueries& queries = packages_.Queries();
-    if (!queries.FileInPackageList("old" + kind + ".cfg")) {
+    if (!packages_.Queries().FileInPackageList("old" + kind + ".cfg")) {
         Warn(prompter_, "This package does not contain an old" + kind + ".cfg file to restore.");
         return;
     }
-    if (!queries.FindInstalledAircraftDir(packageName).empty()) {
-        Warn(prompter_, "This package is installed in Flight Simulator.  Please remove it from "
-                        "MSFS before restoring the " +
-                            kind + ".cfg file.");
+    if (RefusedWhileInstalled(packageName, "restoring", kind)) {
         return;
     }
-    const std::string kindDir = packageDir + kind;
-    const std::string cfg = kindDir + "\\" + kind + ".cfg";
-    const std::string oldCfg = kindDir + "\\old" + kind + ".cfg";
+    const AliasFiles files = AliasFilesOf(packageDir, kind);
     try {
         // The saved file replaces the alias file in one step; only then does it go.
-        if (fileSystem_.Exists(cfg)) {
-            fileSystem_.SetAttributes(cfg, platform::kAttrNormal);
-        }
-        CopyWhole(oldCfg, cfg);
-        DeleteForced(oldCfg);
+        MakeReplaceable(files.cfg);
+        CopyWhole(files.oldCfg, files.cfg);
+        DeleteForced(files.oldCfg);
     } catch (const platform::FileError&) {
         Warn(prompter_, kRestoreProblemMessage);
         return;
     }
     Plain(prompter_, "Done.");
+}
+
+bool PanelSoundAliases::RefusedWhileInstalled(const std::string& packageName,
+                                              const std::string& doing, const std::string& kind) {
+    if (packages_.Queries().FindInstalledAircraftDir(packageName).empty()) {
+        return false;
+    }
+    Warn(prompter_, "This package is installed in Flight Simulator.  Please remove it from MSFS "
+                    "before " +
+                        doing + " the " + kind + ".cfg file.");
+    return true;
+}
+
+void PanelSoundAliases::MakeReplaceable(const std::string& path) {
+    if (fileSystem_.Exists(path)) {
+        fileSystem_.SetAttributes(path, platform::kAttrNormal);
+    }
 }
 
 void PanelSoundAliases::CopyWhole(const std::string& source, const std::string& target) {

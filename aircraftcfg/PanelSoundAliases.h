@@ -47,6 +47,12 @@ public:
     AliasClipboard& Clipboard() { return clipboard_; }
 
 private:
+    // Tells why, and answers true, when the package is installed in the simulator; doing is
+    // what is refused to the kind's file ("replacing", "restoring").
+    bool RefusedWhileInstalled(const std::string& packageName, const std::string& doing,
+                               const std::string& kind);
+    // Clears the attributes of the file when it exists.
+    void MakeReplaceable(const std::string& path);
     // The file's bytes and modification time go to target, which is replaced whole.
     void CopyWhole(const std::string& source, const std::string& target);
     // Clears the attributes and deletes; a missing file is no error, any other failure throws.
