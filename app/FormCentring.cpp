@@ -1,4 +1,4 @@
-#include "app/CenterForm.h"
+#include "app/FormCentring.h"
 
 #include <cmath>
 
@@ -6,12 +6,12 @@ namespace app {
 
 // Single-precision halves round to the even neighbour, as the assignment to a twips
 // property does.
-void CenterForm(ui::Form& form, const platform::Screen& screen) {
+void FormCentring::operator()(ui::Form& form) const {
     const float left =
-        static_cast<float>(screen.WidthTwips()) / 2.0f - static_cast<float>(form.Width()) / 2.0f;
+        static_cast<float>(screen_->WidthTwips()) / 2.0f - static_cast<float>(form.Width()) / 2.0f;
     form.SetLeft(static_cast<int>(std::lrint(left)));
-    const float top =
-        static_cast<float>(screen.HeightTwips()) / 2.0f - static_cast<float>(form.Height()) / 2.0f;
+    const float top = static_cast<float>(screen_->HeightTwips()) / 2.0f -
+                      static_cast<float>(form.Height()) / 2.0f;
     form.SetTop(static_cast<int>(std::lrint(top)));
 }
 

@@ -5,7 +5,16 @@
 
 namespace app {
 
-// Places a window in the middle of the screen; Left is set before Top.
-void CenterForm(ui::Form& form, const platform::Screen& screen);
+// Places windows in the middle of the screen; Left is set before Top. One serves every
+// window that opens centred; the screen must outlive it.
+class FormCentring {
+public:
+    explicit FormCentring(const platform::Screen& screen) : screen_(&screen) {}
+
+    void operator()(ui::Form& form) const;
+
+private:
+    const platform::Screen* screen_;
+};
 
 } // namespace app

@@ -1,6 +1,5 @@
 #include "app/Session.h"
 
-#include "app/CenterForm.h"
 #include "app/ProgramVersion.h"
 #include "app/StartUpTexts.h"
 #include "mainwindow/PackageNameCleaning.h"
@@ -25,23 +24,21 @@ images::PictureViews PictureViewsOf(mainwindow::MainWindow& main) {
 } // namespace
 
 Session::Session(SessionServices services)
-    : s_(std::move(services)), unzip_(s_.fileSystem, s_.prompter, s_.forms.Pump()),
-      zip_(s_.fileSystem, s_.forms.Pump()),
+    : s_(std::move(services)), centerForm_(s_.screen),
+      unzip_(s_.fileSystem, s_.prompter, s_.forms.Pump()), zip_(s_.fileSystem, s_.forms.Pump()),
       fileCompression_(s_.fileSystem, s_.prompter, unzip_, zip_),
       pictureLoader_(s_.fileSystem, mainWindowPort_),
       packages_(store::PackageStoreServices{s_.fileSystem, s_.prompter, mainWindowPort_,
                                             mainWindowPort_, fileCompression_, pictureLoader_,
                                             configReductionPort_}),
-      configReduction_({s_.fileSystem, s_.prompter, s_.forms, packages_,
-                        [this](ui::Form& form) { CenterForm(form, s_.screen); }}),
-      settings_(settings::SettingsServices{
-          s_.fileSystem, s_.shell, s_.prompter, s_.forms, s_.screen, packages_.GetLocations(),
-          packages_.State(), packages_.Walks(), mainWindowPort_,
-          [this](ui::Form& form) { CenterForm(form, s_.screen); }, s_.ownExecutable, s_.drives}),
+      configReduction_({s_.fileSystem, s_.prompter, s_.forms, packages_, centerForm_}),
+      settings_(settings::SettingsServices{s_.fileSystem, s_.shell, s_.prompter, s_.forms,
+                                           s_.screen, packages_.GetLocations(), packages_.State(),
+                                           packages_.Walks(), mainWindowPort_, centerForm_,
+                                           s_.ownExecutable, s_.drives}),
       mainWindow_(mainwindow::MainWindowServices{s_.fileSystem, s_.shell, s_.forms, s_.prompter,
                                                  packages_, settings_.State()}),
-      about_({registry_, s_.fileSystem, s_.shell, s_.prompter, s_.forms,
-              [this](ui::Form& form) { CenterForm(form, s_.screen); }, kVersionMajor,
+      about_({registry_, s_.fileSystem, s_.shell, s_.prompter, s_.forms, centerForm_, kVersionMajor,
               kVersionMinor}),
       restore_(fileCompression_), referenceList_(mainWindow_.Lists()),
       transfers_(transfers::TransferServices{s_.fileSystem, s_.prompter, packages_,
@@ -51,27 +48,23 @@ Session::Session(SessionServices services)
       crosscheck_(transfers::GaugeCrosscheckServices{
           s_.fileSystem, s_.forms, s_.prompter, packages_,
           [this] { return mainWindow_.GetSelectedPackageName(); },
-          [this] { return mainWindow_.Form().txtPackageName.Text(); },
-          [this](ui::Form& form) { CenterForm(form, s_.screen); }}),
-      unusedGauges_({s_.fileSystem, s_.forms, s_.prompter, packages_, transfers_.References(),
-                     [this](ui::Form& form) { CenterForm(form, s_.screen); }}),
+          [this] { return mainWindow_.Form().txtPackageName.Text(); }, centerForm_}),
+      unusedGauges_(
+          {s_.fileSystem, s_.forms, s_.prompter, packages_, transfers_.References(), centerForm_}),
       msfsImport_({s_.fileSystem, s_.forms, s_.prompter, packages_, mainWindow_,
-                   crosscheck_.State(), [this](ui::Form& form) { CenterForm(form, s_.screen); }}),
+                   crosscheck_.State(), centerForm_}),
       compression_(s_.fileSystem, fileCompression_, packages_, mainWindow_.Form().prbProgress,
                    s_.forms.Pump()),
       zipProcessing_(s_.prompter, unzip_, packages_, settings_.State().gLastZipDir),
-      unzipWindow_(zipProcessing_, [this](ui::Form& form) { CenterForm(form, s_.screen); }),
-      aliases_(s_.fileSystem, s_.prompter, packages_),
+      unzipWindow_(zipProcessing_, centerForm_), aliases_(s_.fileSystem, s_.prompter, packages_),
       renameWindow_({s_.fileSystem, s_.forms, s_.prompter, packages_,
                      [this] { return mainWindow_.Form().cboPackageCategory.Text(); },
                      [this] { return mainWindow_.Form().cboPackageName.Text(); },
-                     mainwindow::CleanPackageName,
-                     [this](ui::Form& form) { CenterForm(form, s_.screen); }}),
+                     mainwindow::CleanPackageName, centerForm_}),
       information_({s_.fileSystem, s_.forms, s_.prompter, packages_,
                     [this] { return mainWindow_.gStowholdMode; },
                     [this] { return mainWindow_.Form().cboPackageCategory.Text(); },
-                    [this] { return mainWindow_.GetSelectedPackageName(); },
-                    [this](ui::Form& form) { CenterForm(form, s_.screen); }}),
+                    [this] { return mainWindow_.GetSelectedPackageName(); }, centerForm_}),
       operations_({s_.fileSystem, s_.prompter, packages_.GetLocations().gMSFSDir, transfers_,
                    stagingCleanup_, crosscheck_, msfsImport_, compression_, s_.forms, unzipWindow_,
                    mainWindow_.Lists(), aliases_, renameWindow_}),
@@ -80,10 +73,10 @@ Session::Session(SessionServices services)
       pictureImport_(
           {s_.fileSystem, s_.prompter, packages_, clipboard_, PictureViewsOf(mainWindow_)}),
       gallery_({s_.fileSystem, s_.forms, s_.prompter, packages_, PictureViewsOf(mainWindow_),
-                GalleryMainWindowOf(), [this](ui::Form& form) { CenterForm(form, s_.screen); }}) {
+                GalleryMainWindowOf(), centerForm_}) {
     configReductionPort_.Attach(configReduction_);
     mainWindowPort_.Attach(mainWindow_);
-    splash_.CenterForm = [this](ui::Form& form) { CenterForm(form, s_.screen); };
+    splash_.CenterForm = centerForm_;
     splash_.ShowMainWindow = [this] { s_.forms.ShowModeless(mainWindow_.Form()); };
     mainWindow_.OnLoad = [this] { MainWindowLoad(); };
     mainWindow_.OnUnload = [this] { MainWindowUnload(); };

@@ -4,6 +4,7 @@
 #include "aircraftcfg/InformationEditor.h"
 #include "aircraftcfg/PanelSoundAliases.h"
 #include "aircraftcfg/frmRename.h"
+#include "app/FormCentring.h"
 #include "app/SessionAdapters.h"
 #include "app/SessionOperations.h"
 #include "app/SessionPorts.h"
@@ -78,6 +79,8 @@ private:
     images::GalleryMainWindow GalleryMainWindowOf();
 
     SessionServices s_;
+    // Handed to every window that opens centred.
+    FormCentring centerForm_;
     // Built first, so that each part is given only what exists already: the parts built before
     // the main window and the configuration reduction get these ports, which the constructor
     // attaches once those parts exist (see app/SessionPorts.h).
