@@ -36,12 +36,8 @@ void PackageNotes::mnuCreateNotes_Click() {
 }
 
 void PackageNotes::mnuDeleteNotes_Click() {
-    if (PackageMissing()) {
-        return;
-    }
-    const std::string notes = HeldNotes();
+    const std::string notes = ExistingNotes();
     if (notes.empty()) {
-        s_.prompter.MsgBox(kNoNotesMessage, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
         return;
     }
     s_.packages.Removal().DeleteFileForced(notes);
@@ -49,15 +45,22 @@ void PackageNotes::mnuDeleteNotes_Click() {
 }
 
 void PackageNotes::mnuReadNotes_Click() {
-    if (PackageMissing()) {
-        return;
-    }
-    const std::string notes = HeldNotes();
+    const std::string notes = ExistingNotes();
     if (notes.empty()) {
-        s_.prompter.MsgBox(kNoNotesMessage, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
         return;
     }
     s_.shell.OpenInTextEditor(notes);
+}
+
+std::string PackageNotes::ExistingNotes() {
+    if (PackageMissing()) {
+        return {};
+    }
+    std::string notes = HeldNotes();
+    if (notes.empty()) {
+        s_.prompter.MsgBox(kNoNotesMessage, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+    }
+    return notes;
 }
 
 // Only the Stowhold view can show no package.

@@ -33,6 +33,9 @@ public:
 private:
     bool PackageMissing();
     std::string HeldNotes() const;
+    // The notes the shown package holds; empty, after saying why, when no package is shown or
+    // it holds none.
+    std::string ExistingNotes();
     std::string DocumentationDir() const;
     bool CreateNotesFile(const std::string& docDir);
     void RefreshView();
