@@ -119,11 +119,11 @@ std::string frmInfo::FindAircraftCfg() {
         return locations.gStowholdDir + s_.shownCategory() + "\\" + s_.selectedPackageName() +
                "\\aircraft.cfg";
     }
-    store::StoreState& state = s_.packages.State();
-    state.foundFileList.Reset(state.gMaxFiles);
-    s_.packages.Walks().FindPackageFiles(locations.gStagingDir, "aircraft.cfg", store::kByName,
-                                         false, false);
-    return state.foundFileList.gFoundFiles(1);
+    // The package's readers read what is found again, as the load does.
+    return s_.packages.Walks()
+        .FindPackageFiles(locations.gStagingDir, {"aircraft.cfg", store::kByName},
+                          {.configFileReading = &s_.packages.ConfigReading()})
+        .First();
 }
 
 std::optional<std::vector<std::string>> frmInfo::ReadCfgLines(

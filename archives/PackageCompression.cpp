@@ -60,16 +60,13 @@ void PackageCompression::WriteMarker(const std::string& marker, Run& run) {
 
 void PackageCompression::Pass(const std::string& dir, const char* pattern, bool panelBitmaps,
                               Run& run) {
-    store::StoreState& state = store_.State();
-    state.foundFileList.Reset(state.gMaxFiles);
-    store_.Walks().FindPackageFiles(dir, pattern, store::kByExtension, panelBitmaps, false);
-    prbProgress_.SetRange(0, state.foundFileList.gFoundCount);
+    const store::FoundFiles found =
+        store_.Walks().FindPackageFiles(dir, {pattern, store::kByExtension, panelBitmaps});
+    // One more than the files found, as the next free index of a result list stands.
+    prbProgress_.SetRange(0, found.Count() + 1);
 
-    // The walk fills the shared list; the run works on a copy of its own.
-    const auto found = state.foundFileList.gFoundFiles.Filled();
-    const std::vector<std::string> files(found.begin(), found.end());
     int index = 1;
-    for (const std::string& file : files) {
+    for (const std::string& file : found.paths) {
         ++run.files;
         bool done = true;
         if (!run.compress) {

@@ -42,15 +42,13 @@ void ZipProcessing::Unpack(const std::string& archive, const std::string& target
 }
 
 void ZipProcessing::UnpackNestedArchives(const std::string& zipDir, const std::string& chosen) {
-    store::StoreState& state = store_.State();
     // Archives never offered (again): the chosen one, and those that could not be deleted.
     std::set<std::string> passedOver{platform::FoldCase(chosen)};
     int k = 1;
     for (;;) {
-        state.foundFileList.Reset(state.gMaxFiles);
-        store_.Walks().FindPackageFiles(zipDir, "zip", store::kByExtension, false, false);
         std::string nested;
-        for (const std::string& found : state.foundFileList.gFoundFiles.Filled()) {
+        for (const std::string& found :
+             store_.Walks().FindPackageFiles(zipDir, {"zip", store::kByExtension}).paths) {
             if (passedOver.count(platform::FoldCase(found)) == 0) {
                 nested = found;
                 break;

@@ -95,10 +95,9 @@ void MainWindow::ShowStagingView(bool bSkipExeWarning) {
 }
 
 int MainWindow::CountStagingAircraftCfg() {
-    s_.packages.State().foundFileList.Reset(s_.packages.State().gMaxFiles);
-    s_.packages.Walks().FindPackageFiles(s_.packages.GetLocations().gStagingDir, "aircraft.cfg",
-                                         store::kByName, false, false);
-    return s_.packages.State().foundFileList.gFoundCount - 1;
+    return s_.packages.Walks()
+        .FindPackageFiles(s_.packages.GetLocations().gStagingDir, {"aircraft.cfg", store::kByName})
+        .Count();
 }
 
 // Several aircraft.cfg in Staging: Explorer is opened on Staging and the user asked until one

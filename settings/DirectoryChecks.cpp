@@ -105,13 +105,7 @@ bool DirectoryChecks::IsEmptyTree(const std::string& d) {
     if (storeState_.directoryList.gDirCount > 1) {
         return false;
     }
-    // The file search probes the first .bmp or .gau it meets; that belongs to the loaded
-    // package, not to this test.
-    const std::int32_t compressProbe = storeState_.gCompressProbe;
-    storeState_.foundFileList.Reset(storeState_.gMaxFiles);
-    walks_.FindPackageFiles(d, "", store::kAllFiles, false, false);
-    storeState_.gCompressProbe = compressProbe;
-    return storeState_.foundFileList.gFoundCount == 1;
+    return walks_.FindPackageFiles(d, {"", store::kAllFiles}).Count() == 0;
 }
 
 void DirectoryChecks::Show(const char* message) {

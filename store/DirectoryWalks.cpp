@@ -4,6 +4,7 @@
 #include "platform/FileError.h"
 #include "store/SearchMatch.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -14,31 +15,15 @@ namespace {
 // Sub-directories of one directory that a walk enters; later ones are never walked.
 constexpr std::size_t kMaxEnteredSubdirectories = 1000;
 
-constexpr std::string_view kCompressionMarkerName = "sx_compression.txt";
-
-// The first field of a line as a sequential read takes it: leading blanks skipped, a
-// quoted field up to its closing quote, any other up to the first comma.
-std::string FirstField(const std::string& line) {
-    std::size_t start = line.find_first_not_of(' ');
-    if (start == std::string::npos) {
-        return {};
-    }
-    if (line[start] == '"') {
-        std::size_t close = line.find('"', start + 1);
-        return line.substr(start + 1,
-                           close == std::string::npos ? std::string::npos : close - start - 1);
-    }
-    return line.substr(start, line.find(',', start) - start);
-}
-
 } // namespace
 
 struct DirectoryWalks::Walk {
     bool collectFiles = false;
-    std::string pattern;
-    SearchMode mode = kAllFiles;
-    bool bmpPanelFlag = false;
-    bool noParse = false;
+    FileSearch search;
+    SearchObservers observers;
+    FoundFiles found;
+    // How many paths found keeps: gMaxFiles, none when that is below zero.
+    std::size_t fileLimit = 0;
 
     bool collectDirectories = false;
     bool topLevelOnly = false;
@@ -52,20 +37,18 @@ struct DirectoryWalks::Walk {
 };
 
 DirectoryWalks::DirectoryWalks(platform::FileSystem& fileSystem, StoreState& state,
-                               ConfigReaders& readers, CompressionTest& compressionTest,
-                               PictureTest& pictureTest, MainWindowLink& mainWindow)
-    : fileSystem_(fileSystem), state_(state), readers_(readers), compressionTest_(compressionTest),
-      pictureTest_(pictureTest), mainWindow_(mainWindow) {}
+                               ConfigReaders& readers)
+    : fileSystem_(fileSystem), state_(state), readers_(readers) {}
 
-void DirectoryWalks::FindPackageFiles(const std::string& dir, const std::string& pattern,
-                                      SearchMode mode, bool bmpPanelFlag, bool noParse) {
+FoundFiles DirectoryWalks::FindPackageFiles(const std::string& dir, const FileSearch& search,
+                                            const SearchObservers& observers) {
     Walk walk;
     walk.collectFiles = true;
-    walk.pattern = pattern;
-    walk.mode = mode;
-    walk.bmpPanelFlag = bmpPanelFlag;
-    walk.noParse = noParse;
+    walk.search = search;
+    walk.observers = observers;
+    walk.fileLimit = static_cast<std::size_t>(std::max(state_.gMaxFiles, 0));
     Enter(dir, dir, walk);
+    return std::move(walk.found);
 }
 
 void DirectoryWalks::ListSubdirectories(const std::string& dir, bool topLevelOnly) {
@@ -81,7 +64,9 @@ void DirectoryWalks::ListTreeForRemoval(const std::string& dir, bool hiddenToo) 
     walk.collectDirectories = true;
     walk.enterLinks = false;
     walk.hiddenToo = hiddenToo;
+    walk.fileLimit = static_cast<std::size_t>(std::max(state_.gMaxFiles, 0));
     Enter(dir, dir, walk);
+    state_.foundFileList.Append(std::move(walk.found));
 }
 
 std::vector<ListedFile> DirectoryWalks::ListPackageFiles(const std::string& dir) {
@@ -105,25 +90,25 @@ std::vector<ListedFile> DirectoryWalks::ListDirectoryFiles(const std::string& di
     const std::string lowerDir = platform::LowerCase(dir);
     for (const platform::DirEntry& entry : entries) {
         if (!entry.isDirectory) {
-            std::string f = platform::LowerCase(entry.name);
-            files.push_back({dir + f, lowerDir + f, f, spelledDir + entry.name, entry.size});
+            std::string name = platform::LowerCase(entry.name);
+            files.push_back(
+                {dir + name, lowerDir + name, name, spelledDir + entry.name, entry.size});
         }
     }
     return files;
 }
 
-void DirectoryWalks::SearchListedFiles(std::span<const ListedFile> files,
-                                       const std::string& pattern, SearchMode mode,
-                                       bool bmpPanelFlag, bool noParse) {
+FoundFiles DirectoryWalks::SearchListedFiles(std::span<const ListedFile> files,
+                                             const FileSearch& search,
+                                             const SearchObservers& observers) {
     Walk walk;
-    walk.collectFiles = true;
-    walk.pattern = pattern;
-    walk.mode = mode;
-    walk.bmpPanelFlag = bmpPanelFlag;
-    walk.noParse = noParse;
+    walk.search = search;
+    walk.observers = observers;
+    walk.fileLimit = static_cast<std::size_t>(std::max(state_.gMaxFiles, 0));
     for (const ListedFile& file : files) {
         ExamineFile(file, walk);
     }
+    return std::move(walk.found);
 }
 
 void DirectoryWalks::Enter(const std::string& dir, const std::string& spelledDir, Walk& walk) {
@@ -141,8 +126,9 @@ void DirectoryWalks::Enter(const std::string& dir, const std::string& spelledDir
     for (const platform::DirEntry& entry : entries) {
         if (!entry.isDirectory) {
             if (walk.collectFiles) {
-                std::string f = platform::LowerCase(entry.name);
-                ListedFile file{dir + f, lowerDir + f, f, spelledDir + entry.name, entry.size};
+                std::string name = platform::LowerCase(entry.name);
+                ListedFile file{dir + name, lowerDir + name, name, spelledDir + entry.name,
+                                entry.size};
                 if (walk.listing != nullptr) {
                     walk.listing->push_back(std::move(file));
                 } else {
@@ -168,80 +154,31 @@ void DirectoryWalks::Enter(const std::string& dir, const std::string& spelledDir
     }
 }
 
-void DirectoryWalks::ExamineFile(const ListedFile& file, const Walk& walk) {
-    ProbeCompression(file.path, file.f);
-    if (!MatchesSearch(file.f, walk.pattern, walk.mode)) {
+void DirectoryWalks::ExamineFile(const ListedFile& file, Walk& walk) {
+    walk.observers.FileMet(file);
+    if (!Matches(file, walk.search) || !walk.observers.FileMatched(file, walk.search)) {
         return;
     }
-    if (walk.mode == kByExtension) {
-        AppendByExtension(file, walk);
-    } else if (walk.mode == kByName) {
-        AppendByName(file, walk);
+    FoundFiles& found = walk.found;
+    if (found.paths.size() < walk.fileLimit) {
+        found.paths.push_back(file.lowerPath);
     } else {
-        state_.foundFileList.Append(file.lowerPath);
+        ++found.pastLimit;
     }
 }
 
-void DirectoryWalks::ProbeCompression(const std::string& path, const std::string& f) {
-    if (state_.gCompressProbe != kNotProbed || !(f.ends_with(".bmp") || f.ends_with(".gau"))) {
-        return;
+bool DirectoryWalks::Matches(const ListedFile& file, const FileSearch& search) {
+    if (!MatchesSearch(file.lowerName, search.pattern, search.mode)) {
+        return false;
     }
-    state_.gCompressProbe =
-        compressionTest_.UnzipInPlaceTestOnly(path) == 0 ? kProbedCompressed : kProbedNotCompressed;
-}
-
-void DirectoryWalks::AppendByExtension(const ListedFile& file, const Walk& walk) {
-    if (walk.pattern == "bmp") {
-        if (readers_.IsPanelBitmap(file.f) == walk.bmpPanelFlag) {
-            state_.foundFileList.Append(file.lowerPath);
-        }
-        return;
+    if (search.mode != kByExtension) {
+        return true;
     }
-    if ((walk.pattern == "jpg" || walk.pattern == "gif") && mainWindow_.StagingViewShown() &&
-        !pictureTest_.LoadImageBoxPicture(file.path)) {
-        return;
+    if (search.pattern == "bmp") {
+        return readers_.IsPanelBitmap(file.lowerName) == search.bmpPanelFlag;
     }
-    if (!IsAircraftTextFile(file.f)) {
-        state_.foundFileList.Append(file.lowerPath);
-    }
-}
-
-void DirectoryWalks::AppendByName(const ListedFile& file, const Walk& walk) {
-    state_.foundFileList.Append(file.lowerPath);
-    if (walk.pattern == kCompressionMarkerName && state_.gCompressedSizeMb.empty()) {
-        ReadCompressionMarker(file.path);
-    }
-    if (!walk.noParse) {
-        RunConfigReader(file.path, walk.pattern);
-    }
-}
-
-void DirectoryWalks::ReadCompressionMarker(const std::string& path) {
-    std::vector<platform::LineRecord> lines;
-    try {
-        lines = fileSystem_.ReadLines(path);
-    } catch (const platform::FileError&) {
-        return;
-    }
-    if (lines.empty()) {
-        return;
-    }
-    const std::string field = FirstField(lines.front().bytes);
-    state_.gCompressedSizeMb = field.substr(0, field.find(' '));
-}
-
-void DirectoryWalks::RunConfigReader(const std::string& path, const std::string& pattern) {
-    try {
-        if (pattern == "panel.cfg" || pattern == "oldpanel.cfg") {
-            readers_.ReadPanelCfg(path);
-        } else if (pattern == "sound.cfg" || pattern == "oldsound.cfg") {
-            readers_.ReadSoundCfg(path);
-        } else if (pattern == "aircraft.cfg") {
-            readers_.ReadAircraftCfg(path);
-        }
-    } catch (const platform::FileError&) {
-        // A reader that fails keeps what it read so far.
-    }
+    // The aircraft's own text files are left to their own modes.
+    return !IsAircraftTextFile(file.lowerName);
 }
 
 } // namespace store

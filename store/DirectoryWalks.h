@@ -1,42 +1,16 @@
 #pragma once
 
 #include "platform/FileSystem.h"
-#include "store/CompressionTest.h"
 #include "store/ConfigReaders.h"
-#include "store/MainWindowLink.h"
-#include "store/PictureTest.h"
+#include "store/FileSearch.h"
+#include "store/SearchObservers.h"
 #include "store/StoreState.h"
 
-#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace store {
-
-// What a file must be to be found by FindPackageFiles.
-enum SearchMode : std::int32_t {
-    kByExtension = 0, // carries the extension pattern
-    kByName = 1,      // is named pattern
-    kAllFiles = 2,
-    kCheckText = 3,    // *_check.txt
-    kKeysText = 4,     // *_keys.txt
-    kNotesText = 5,    // *_notes.txt
-    kRefText = 6,      // *_ref.txt
-    kChecklistCfg = 7, // *_check.cfg, *_checklist.cfg
-};
-
-// A file as a search meets it: path is the walked directory followed by the lower-cased
-// name f, lowerPath the whole path lower-cased (what the result lists hold), spelledPath
-// the path as the directories were enumerated (the quickest to look up), size its length
-// when it was listed.
-struct ListedFile {
-    std::string path;
-    std::string lowerPath;
-    std::string f;
-    std::string spelledPath;
-    std::uint64_t size = 0;
-};
 
 // The recursive searches every subsystem uses to see what lies on disk. A directory's
 // entries are all read before any of its sub-directories is entered, at most 1000
@@ -44,24 +18,22 @@ struct ListedFile {
 // however many links lead to it. Nothing that fails is reported: the walk goes on.
 class DirectoryWalks {
 public:
-    DirectoryWalks(platform::FileSystem& fileSystem, StoreState& state, ConfigReaders& readers,
-                   CompressionTest& compressionTest, PictureTest& pictureTest,
-                   MainWindowLink& mainWindow);
+    // readers tell panel bitmaps from the others; state gives the file limit gMaxFiles and
+    // holds DirectoryList.
+    DirectoryWalks(platform::FileSystem& fileSystem, StoreState& state, ConfigReaders& readers);
 
-    // Appends the matching files below dir (ending "\") to FoundFileList, the files of a
-    // directory before those of its sub-directories. Probes the first .bmp or .gau file
-    // while gCompressProbe is kNotProbed; in kByName mode reads the compression marker and
-    // hands configuration files to the readers unless noParse.
-    void FindPackageFiles(const std::string& dir, const std::string& pattern, SearchMode mode,
-                          bool bmpPanelFlag, bool noParse);
+    // The files below dir (ending "\") that match search, the files of a directory before
+    // those of its sub-directories; observers do their work on the files met and matched.
+    FoundFiles FindPackageFiles(const std::string& dir, const FileSearch& search,
+                                const SearchObservers& observers = {});
 
     // Appends the sub-directories of dir (ending "\") to DirectoryList, all those of one
     // directory before any of them is entered; the whole tree unless topLevelOnly.
     void ListSubdirectories(const std::string& dir, bool topLevelOnly);
 
     // Fills DirectoryList and FoundFileList exactly as ListSubdirectories(dir, false) and
-    // FindPackageFiles(dir, "", kAllFiles, false, false) would, in one walk that lists a
-    // directory link as an entry and never enters it: what a removal may touch.
+    // FindPackageFiles(dir, {"", kAllFiles}) would, in one walk that lists a directory
+    // link as an entry and never enters it: what a removal may touch.
     // Hidden and system entries are listed too when hiddenToo is set.
     void ListTreeForRemoval(const std::string& dir, bool hiddenToo);
 
@@ -71,27 +43,20 @@ public:
     // in enumeration order.
     std::vector<ListedFile> ListDirectoryFiles(const std::string& dir,
                                                const std::string& spelledDir);
-    // FindPackageFiles over files listed before, with all its side effects, in their order.
-    void SearchListedFiles(std::span<const ListedFile> files, const std::string& pattern,
-                           SearchMode mode, bool bmpPanelFlag, bool noParse);
+    // FindPackageFiles over files listed before, in their order.
+    FoundFiles SearchListedFiles(std::span<const ListedFile> files, const FileSearch& search,
+                                 const SearchObservers& observers);
 
 private:
     struct Walk;
     // dir as the walk spells it; spelledDir the same directory as enumerated.
     void Enter(const std::string& dir, const std::string& spelledDir, Walk& walk);
-    void ExamineFile(const ListedFile& file, const Walk& walk);
-    void ProbeCompression(const std::string& path, const std::string& f);
-    void AppendByExtension(const ListedFile& file, const Walk& walk);
-    void AppendByName(const ListedFile& file, const Walk& walk);
-    void ReadCompressionMarker(const std::string& path);
-    void RunConfigReader(const std::string& path, const std::string& pattern);
+    void ExamineFile(const ListedFile& file, Walk& walk);
+    bool Matches(const ListedFile& file, const FileSearch& search);
 
     platform::FileSystem& fileSystem_;
     StoreState& state_;
     ConfigReaders& readers_;
-    CompressionTest& compressionTest_;
-    PictureTest& pictureTest_;
-    MainWindowLink& mainWindow_;
 };
 
 } // namespace store

@@ -7,8 +7,8 @@ namespace store {
 namespace {
 
 // The directory part of a listed file, as the walk spelled it or lower-cased.
-std::string_view DirectoryOf(std::string_view path, const std::string& f) {
-    return path.substr(0, path.size() - f.size());
+std::string_view DirectoryOf(std::string_view path, const std::string& lowerName) {
+    return path.substr(0, path.size() - lowerName.size());
 }
 
 } // namespace
@@ -20,9 +20,9 @@ void ListingPackageSearch::Begin(const std::string& packageDir) {
     stale_ = false;
 }
 
-void ListingPackageSearch::Find(const std::string& pattern, SearchMode mode, bool bmpPanelFlag) {
+FoundFiles ListingPackageSearch::Find(const FileSearch& search, const SearchObservers& observers) {
     Refresh();
-    walks_.SearchListedFiles(listing_, pattern, mode, bmpPanelFlag, false);
+    return walks_.SearchListedFiles(listing_, search, observers);
 }
 
 void ListingPackageSearch::FileChanged(const std::string& lowerPath) {
@@ -31,7 +31,7 @@ void ListingPackageSearch::FileChanged(const std::string& lowerPath) {
     }
     const std::string_view lowerDir(lowerPath.data(), lowerPath.rfind('\\') + 1);
     auto inDirectory = [lowerDir](const ListedFile& file) {
-        return DirectoryOf(file.lowerPath, file.f) == lowerDir;
+        return DirectoryOf(file.lowerPath, file.lowerName) == lowerDir;
     };
     // A directory's files lie together in the listing, in enumeration order.
     const auto first = std::find_if(listing_.begin(), listing_.end(), inDirectory);
@@ -41,7 +41,7 @@ void ListingPackageSearch::FileChanged(const std::string& lowerPath) {
     const auto last = std::find_if_not(first, listing_.end(), inDirectory);
     const std::string& spelled = first->spelledPath;
     std::vector<ListedFile> files =
-        walks_.ListDirectoryFiles(std::string(DirectoryOf(first->path, first->f)),
+        walks_.ListDirectoryFiles(std::string(DirectoryOf(first->walkPath, first->lowerName)),
                                   spelled.substr(0, spelled.rfind('\\') + 1));
     const auto at = listing_.erase(first, last);
     listing_.insert(at, std::make_move_iterator(files.begin()),
@@ -61,7 +61,7 @@ std::uint64_t ListingPackageSearch::FileLength(const std::string& lowerPath) {
         }
     }
     const auto found = byLowerPath_.find(lowerPath);
-    return found != byLowerPath_.end() ? listing_[found->second].size
+    return found != byLowerPath_.end() ? listing_[found->second].length
                                        : fileSystem_.FileLength(lowerPath);
 }
 

@@ -19,7 +19,7 @@ public:
         : fileSystem_(fileSystem), walks_(walks) {}
 
     void Begin(const std::string& packageDir) override;
-    void Find(const std::string& pattern, SearchMode mode, bool bmpPanelFlag) override;
+    FoundFiles Find(const FileSearch& search, const SearchObservers& observers) override;
     void FileChanged(const std::string& lowerPath) override;
     void TreeChanged() override;
     // Read through the spelling the listing met, which the file system finds at once.

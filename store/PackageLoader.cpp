@@ -135,7 +135,7 @@ void PackageLoader::NewGroup() {
 }
 
 void PackageLoader::Find(const std::string& pattern, SearchMode mode, bool bmpPanelFlag) {
-    p_.search.Find(pattern, mode, bmpPanelFlag);
+    p_.storeState.foundFileList.Append(p_.search.Find({pattern, mode, bmpPanelFlag}, p_.observers));
 }
 
 void PackageLoader::FindEach(std::initializer_list<const char*> extensions) {

@@ -10,6 +10,7 @@
 #include "store/PackageState.h"
 #include "store/PictureTest.h"
 #include "store/ReaderState.h"
+#include "store/SearchObservers.h"
 #include "store/StoreQueries.h"
 #include "store/StoreState.h"
 #include "ui/Prompter.h"
@@ -59,6 +60,8 @@ public:
         StoreQueries& queries;
         PictureTest& pictureTest;
         ConfigReduction& reduction;
+        // The work every search of the load does beside finding.
+        const SearchObservers& observers;
     };
     explicit PackageLoader(Parts parts) : p_(parts) {}
 
@@ -76,6 +79,7 @@ private:
     // Classifies the group's files; a duplicate that could not be removed is a failed change.
     void Collect(int kind);
     void NewGroup();
+    // Adds what the search finds to the group's FoundFileList.
     void Find(const std::string& pattern, SearchMode mode, bool bmpPanelFlag = false);
     void FindEach(std::initializer_list<const char*> extensions);
     // True when the reduction changed Staging.

@@ -7,15 +7,15 @@
 
 namespace store {
 
-// The file searches of one package load, all on the same package directory; each appends
-// to FoundFileList exactly as FindPackageFiles on that directory would.
+// The file searches of one package load, all on the same package directory; each finds
+// what FindPackageFiles on that directory finds, with the same work of the observers.
 class PackageSearch {
 public:
     virtual ~PackageSearch() = default;
 
     // A load of packageDir (ending "\") begins.
     virtual void Begin(const std::string& packageDir) = 0;
-    virtual void Find(const std::string& pattern, SearchMode mode, bool bmpPanelFlag) = 0;
+    virtual FoundFiles Find(const FileSearch& search, const SearchObservers& observers) = 0;
     // The load deleted or renamed the file (its lower-case path before the change).
     virtual void FileChanged(const std::string& lowerPath) = 0;
     // Something outside the load may have changed anything in the package.

@@ -4,8 +4,12 @@ namespace store {
 
 PackageStore::PackageStore(PackageStoreServices services)
     : readers_(services.fileSystem, readerState_),
-      walks_(services.fileSystem, storeState_, readers_, services.compressionTest,
-             services.pictureTest, services.mainWindow),
+      walks_(services.fileSystem, storeState_, readers_),
+      compressionProbe_(services.compressionTest, storeState_),
+      pictureCheck_(services.pictureTest, services.mainWindow),
+      compressionMarkerRead_(services.fileSystem, storeState_),
+      configFileReading_(readers_), loadObservers_{&compressionProbe_, &pictureCheck_,
+                                                   &compressionMarkerRead_, &configFileReading_},
       search_(services.fileSystem, walks_), prompter_(services.prompter, search_),
       removal_(services.fileSystem, prompter_, services.mainWindow, storeState_, walks_),
       queries_(services.fileSystem, prompter_, services.mainWindow, locations_, storeState_),
@@ -13,6 +17,6 @@ PackageStore::PackageStore(PackageStoreServices services)
                  readerState_, packageState_, services.display, search_),
       loader_({services.fileSystem, prompter_, services.mainWindow, services.display, locations_,
                storeState_, readerState_, packageState_, search_, collector_, queries_,
-               services.pictureTest, services.reduction}) {}
+               services.pictureTest, services.reduction, loadObservers_}) {}
 
 } // namespace store

@@ -16,6 +16,7 @@
 #include "store/PictureTest.h"
 #include "store/ReaderState.h"
 #include "store/SearchAwarePrompter.h"
+#include "store/SearchObservers.h"
 #include "store/StoreQueries.h"
 #include "store/StoreState.h"
 #include "ui/Prompter.h"
@@ -47,6 +48,9 @@ public:
     PackageState& Package() { return packageState_; }
     PackageConfigReaders& Readers() { return readers_; }
     DirectoryWalks& Walks() { return walks_; }
+    // The readers' part of the load's searches, for a search that reads the configuration
+    // files it finds as the load does.
+    ConfigFileReading& ConfigReading() { return configFileReading_; }
     FileRemoval& Removal() { return removal_; }
     StoreQueries& Queries() { return queries_; }
 
@@ -65,6 +69,11 @@ private:
     PackageState packageState_;
     PackageConfigReaders readers_;
     DirectoryWalks walks_;
+    CompressionProbe compressionProbe_;
+    PictureCheck pictureCheck_;
+    CompressionMarkerRead compressionMarkerRead_;
+    ConfigFileReading configFileReading_;
+    SearchObservers loadObservers_;
     ListingPackageSearch search_;
     SearchAwarePrompter prompter_;
     FileRemoval removal_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/FileSearch.h"
 #include "store/SlotList.h"
 
 #include <cstdint>
@@ -7,8 +8,9 @@
 
 namespace store {
 
-// The result of FindPackageFiles: lower-cased full paths in walk order. gFoundCount is the
-// index the next match goes to; it also counts matches that found the list full.
+// The found files of the package load's current search group (lower-cased full paths in
+// walk order), and the scratch list of the searches that still share it. gFoundCount is
+// the index the next match goes to; it also counts matches that found the list full.
 struct FoundFileList {
     SlotList gFoundFiles;
     std::int32_t gFoundCount = 1;
@@ -20,6 +22,13 @@ struct FoundFileList {
     void Append(std::string path) {
         gFoundFiles.Set(gFoundCount, std::move(path));
         ++gFoundCount;
+    }
+    // What one search found, after what the list holds.
+    void Append(FoundFiles found) {
+        for (std::string& path : found.paths) {
+            Append(std::move(path));
+        }
+        gFoundCount += found.pastLimit;
     }
 };
 

@@ -25,46 +25,46 @@ std::optional<std::string_view> LastCharacters(std::string_view s, int count) {
     return s.substr(start);
 }
 
-bool HasExtension(std::string_view f, std::string_view pattern) {
+bool HasExtension(std::string_view lowerName, std::string_view pattern) {
     if (pattern == "af" || pattern == "cf") {
-        auto tail = LastCharacters(f, 4);
+        auto tail = LastCharacters(lowerName, 4);
         return tail && tail->starts_with('.') && tail->ends_with(pattern);
     }
     if (pattern == "tx") {
-        auto tail = LastCharacters(f, 4);
+        auto tail = LastCharacters(lowerName, 4);
         return tail && tail->starts_with(".tx") && tail->substr(3) != "t" && tail->substr(3) != "r";
     }
-    return f.size() > pattern.size() && f.ends_with(pattern) &&
-           f[f.size() - pattern.size() - 1] == '.';
+    return lowerName.size() > pattern.size() && lowerName.ends_with(pattern) &&
+           lowerName[lowerName.size() - pattern.size() - 1] == '.';
 }
 
 } // namespace
 
-bool MatchesSearch(std::string_view f, std::string_view pattern, SearchMode mode) {
+bool MatchesSearch(std::string_view lowerName, std::string_view pattern, SearchMode mode) {
     switch (mode) {
     case kByExtension:
-        return HasExtension(f, pattern);
+        return HasExtension(lowerName, pattern);
     case kByName:
-        return f == pattern;
+        return lowerName == pattern;
     case kAllFiles:
         return true;
     case kCheckText:
-        return f.ends_with("_check.txt");
+        return lowerName.ends_with("_check.txt");
     case kKeysText:
-        return f.ends_with("_keys.txt");
+        return lowerName.ends_with("_keys.txt");
     case kNotesText:
-        return f.ends_with("_notes.txt");
+        return lowerName.ends_with("_notes.txt");
     case kRefText:
-        return f.ends_with("_ref.txt");
+        return lowerName.ends_with("_ref.txt");
     case kChecklistCfg:
-        return f.ends_with("_check.cfg") || f.ends_with("_checklist.cfg");
+        return lowerName.ends_with("_check.cfg") || lowerName.ends_with("_checklist.cfg");
     }
     return false;
 }
 
-bool IsAircraftTextFile(std::string_view f) {
+bool IsAircraftTextFile(std::string_view lowerName) {
     for (std::string_view suffix : kAircraftTextSuffixes) {
-        if (f.ends_with(suffix)) {
+        if (lowerName.ends_with(suffix)) {
             return true;
         }
     }

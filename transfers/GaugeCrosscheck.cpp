@@ -91,11 +91,12 @@ CrosscheckReport GaugeCrosscheck::ImportReport() {
 
 bool GaugeCrosscheck::CopyCrosscheckGauges() {
     state_.gImportGaugesPending = false;
-    store::StoreState& store = s_.packages.State();
-    store.foundFileList.Reset(store.gMaxFiles);
-    s_.packages.Walks().FindPackageFiles(s_.packages.GetLocations().gStagingDir, "panel.cfg",
-                                         store::kByName, false, false);
-    state_.gPanelCfgPath = store.foundFileList.gFoundFiles(1);
+    // The package's readers read the panel.cfg found again, as the load does.
+    state_.gPanelCfgPath =
+        s_.packages.Walks()
+            .FindPackageFiles(s_.packages.GetLocations().gStagingDir, {"panel.cfg", store::kByName},
+                              {.configFileReading = &s_.packages.ConfigReading()})
+            .First();
     bool copied = true;
     if (!state_.gPanelCfgPath.empty()) {
         s_.forms.ShowModal(importStatus_);

@@ -15,7 +15,7 @@ std::vector<std::string> SimulatorGaugeFiles(store::PackageStore& packages) {
     std::vector<std::string> gaugeFiles;
     for (const char* extension : {"gau", "cab"}) {
         for (const store::ListedFile& file : files) {
-            if (store::MatchesSearch(file.f, extension, store::kByExtension)) {
+            if (store::MatchesSearch(file.lowerName, extension, store::kByExtension)) {
                 gaugeFiles.push_back(file.lowerPath);
             }
         }

@@ -225,12 +225,9 @@ protected:
     RecordingShell shell;
     NoMainWindow mainWindowLink;
     testsupport::NoConfigReaders readers;
-    testsupport::NothingCompressed compression;
-    testsupport::EveryPictureAccepted pictures;
     store::StoreState storeState;
     store::Locations locations;
-    store::DirectoryWalks walks{fileSystem,  storeState, readers,
-                                compression, pictures,   mainWindowLink};
+    store::DirectoryWalks walks{fileSystem, storeState, readers};
     store::FileRemoval removal{fileSystem, script, mainWindowLink, storeState, walks};
     std::vector<std::string> centered;
     int endProgramUnloads = 0;

@@ -122,7 +122,7 @@ TEST_F(FileRemovalTest, DirectoriesThatCannotBeRemovedAreReportedOneByOne) {
     state.gMaxFiles = 3;
     testsupport::FaultyFileSystem media(drive.Fs());
     media.FailOn(testsupport::FaultyOperation::Delete, "c:\\stage\\b\\two.txt");
-    store::DirectoryWalks mediaWalks{media, state, readers, compression, pictures, mainWindow};
+    store::DirectoryWalks mediaWalks{media, state, readers};
     store::FileRemoval mediaRemoval{media, prompter, mainWindow, state, mediaWalks};
 
     prompter.ExpectMessage(

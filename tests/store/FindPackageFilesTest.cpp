@@ -227,7 +227,7 @@ TEST_F(FindPackageFilesTest, FilesOfADirectoryComeBeforeItsSubdirectoriesTrees) 
                 ElementsAre("c:\\pkg\\b.txt", "c:\\pkg\\z.txt", "c:\\pkg\\alpha\\a1.txt",
                             "c:\\pkg\\alpha\\deep\\d.txt", "c:\\pkg\\cee\\c1.txt"));
     // Searches without a reset in between take their results together.
-    walks.FindPackageFiles("c:\\pkg\\cee\\", "", store::kAllFiles, false, false);
+    state.foundFileList.Append(walks.FindPackageFiles("c:\\pkg\\cee\\", {"", store::kAllFiles}));
     EXPECT_EQ(Found().back(), "c:\\pkg\\cee\\c1.txt");
     EXPECT_EQ(state.foundFileList.gFoundCount, 7);
 }
@@ -265,6 +265,38 @@ TEST_F(FindPackageFilesTest, LinkedDirectoriesAreSearchedAndALoopEnds) {
 
     EXPECT_THAT(Search("c:\\pkg\\", "txt", store::kByExtension),
                 ElementsAre("c:\\pkg\\top.txt", "c:\\pkg\\a\\a.txt", "c:\\pkg\\linked\\e.txt"));
+}
+
+// Only the package load asks for the probe, the picture test, the marker and the readers.
+TEST_F(FindPackageFilesTest, ASearchGivenNoObserversOnlyFindsAndLeavesTheSharedListAlone) {
+    drive.WriteFile("c:\\pkg\\texture\\t.bmp", "b");
+    drive.WriteFile("c:\\pkg\\images\\bad.jpg", "not a picture");
+    drive.WriteFile("c:\\pkg\\aircraft.cfg", "a");
+    drive.WriteFile("c:\\pkg\\sx_compression.txt", "12 Meg\r\n");
+    mainWindow.stagingView = true;
+    pictures.rejected = {"bad.jpg"};
+    state.foundFileList.Reset(state.gMaxFiles);
+    state.foundFileList.Append("c:\\earlier.txt");
+
+    EXPECT_THAT(walks.FindPackageFiles("c:\\pkg\\", {"jpg", store::kByExtension}).paths,
+                ElementsAre("c:\\pkg\\images\\bad.jpg"));
+    EXPECT_THAT(walks.FindPackageFiles("c:\\pkg\\", {"aircraft.cfg", store::kByName}).paths,
+                ElementsAre("c:\\pkg\\aircraft.cfg"));
+    EXPECT_EQ(walks.FindPackageFiles("c:\\pkg\\", {"sx_compression.txt", store::kByName}).Count(),
+              1);
+    state.gMaxFiles = 1;
+    const store::FoundFiles all = walks.FindPackageFiles("c:\\pkg\\", {"", store::kAllFiles});
+    EXPECT_EQ(all.paths.size(), 1u);
+    EXPECT_EQ(all.pastLimit, 3);
+    EXPECT_EQ(all.Count(), 4);
+
+    EXPECT_THAT(compression.probed, IsEmpty());
+    EXPECT_EQ(state.gCompressProbe, store::kNotProbed);
+    EXPECT_THAT(pictures.loaded, IsEmpty());
+    EXPECT_THAT(readers.calls, IsEmpty());
+    EXPECT_EQ(state.gCompressedSizeMb, "");
+    EXPECT_THAT(Found(), ElementsAre("c:\\earlier.txt"));
+    EXPECT_EQ(state.foundFileList.gFoundCount, 2);
 }
 
 TEST_F(FindPackageFilesTest, ADirectoryThatCannotBeReadYieldsNothing) {

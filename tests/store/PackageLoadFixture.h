@@ -151,8 +151,9 @@ public:
     WalkPerSearch(platform::FileSystem& fileSystem, store::DirectoryWalks& walks)
         : fileSystem_(fileSystem), walks_(walks) {}
     void Begin(const std::string& packageDir) override { dir_ = packageDir; }
-    void Find(const std::string& pattern, store::SearchMode mode, bool bmpPanelFlag) override {
-        walks_.FindPackageFiles(dir_, pattern, mode, bmpPanelFlag, false);
+    store::FoundFiles Find(const store::FileSearch& search,
+                           const store::SearchObservers& observers) override {
+        return walks_.FindPackageFiles(dir_, search, observers);
     }
     void FileChanged(const std::string&) override {}
     void TreeChanged() override {}
@@ -178,7 +179,7 @@ struct LoadRig {
           collector(fileSystem, awarePrompter, mainWindow, removal, state, readerState, package,
                     display, search),
           loader({fileSystem, awarePrompter, mainWindow, display, locations, state, readerState,
-                  package, search, collector, queries, pictures, reduction}) {
+                  package, search, collector, queries, pictures, reduction, observers}) {
         locations.gStagingDir = "c:\\staging\\";
         locations.gStowholdDir = "c:\\stowhold\\";
         locations.gMSFSDir = "c:\\msfs\\";
@@ -216,7 +217,13 @@ struct LoadRig {
     DisplayingPictureTest pictures{display};
     FakeMainWindow mainWindow;
     RecordingReduction reduction;
-    store::DirectoryWalks walks{fs, state, readers, compression, pictures, mainWindow};
+    store::DirectoryWalks walks{fs, state, readers};
+    store::CompressionProbe compressionProbe{compression, state};
+    store::PictureCheck pictureCheck{pictures, mainWindow};
+    store::CompressionMarkerRead compressionMarkerRead{fs, state};
+    store::ConfigFileReading configFileReading{readers};
+    store::SearchObservers observers{&compressionProbe, &pictureCheck, &compressionMarkerRead,
+                                     &configFileReading};
     store::ListingPackageSearch listingSearch{fs, walks};
     WalkPerSearch perSearch{fs, walks};
     store::PackageSearch& search;

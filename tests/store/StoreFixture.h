@@ -100,12 +100,18 @@ protected:
         return {dirs.begin(), dirs.end()};
     }
 
-    // A fresh list, then one search.
+    // The observers of a package load's searches; without the readers when noParse.
+    store::SearchObservers LoadObservers(bool noParse = false) {
+        return {&compressionProbe, &pictureCheck, &compressionMarkerRead,
+                noParse ? nullptr : &configFileReading};
+    }
+    // A fresh list, then one search as the package load makes it.
     std::vector<std::string> Search(const std::string& dir, const std::string& pattern,
                                     store::SearchMode mode, bool bmpPanelFlag = false,
                                     bool noParse = false) {
         state.foundFileList.Reset(state.gMaxFiles);
-        walks.FindPackageFiles(dir, pattern, mode, bmpPanelFlag, noParse);
+        state.foundFileList.Append(
+            walks.FindPackageFiles(dir, {pattern, mode, bmpPanelFlag}, LoadObservers(noParse)));
         return Found();
     }
     std::vector<std::string> ListDirs(const std::string& dir, bool topLevelOnly) {
@@ -122,7 +128,11 @@ protected:
     FakeMainWindow mainWindow;
     store::StoreState state;
     store::Locations locations;
-    store::DirectoryWalks walks{drive.Fs(), state, readers, compression, pictures, mainWindow};
+    store::DirectoryWalks walks{drive.Fs(), state, readers};
+    store::CompressionProbe compressionProbe{compression, state};
+    store::PictureCheck pictureCheck{pictures, mainWindow};
+    store::CompressionMarkerRead compressionMarkerRead{drive.Fs(), state};
+    store::ConfigFileReading configFileReading{readers};
     store::FileRemoval removal{drive.Fs(), prompter, mainWindow, state, walks};
     store::StoreQueries queries{drive.Fs(), prompter, mainWindow, locations, state};
 };
