@@ -9,8 +9,7 @@ std::string SimulatorGaugesDir(store::PackageStore& packages) {
 }
 
 std::vector<std::string> SimulatorGaugeFiles(store::PackageStore& packages) {
-    // Listed without the package search, which would probe the loaded package's compression
-    // on a simulator gauge.
+    // One walk serves both searches: every .gau file, then every .cab file, each in walk order.
     const auto files = packages.Walks().ListPackageFiles(SimulatorGaugesDir(packages));
     std::vector<std::string> gaugeFiles;
     for (const char* extension : {"gau", "cab"}) {
