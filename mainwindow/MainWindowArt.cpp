@@ -16,6 +16,10 @@ ui::Picture NoImagesPicture() {
     return ui::Picture::FromResource(":/images/no-images.png");
 }
 
+ui::Picture ProgramIcon() {
+    return ui::Picture::FromResource(":/images/stowhold-manager-32.png");
+}
+
 ui::Picture ToolbarIcon(const std::string& key) {
     return ui::Picture::FromResource(":/images/toolbar-" + platform::LowerCase(key) + ".png");
 }

@@ -6,11 +6,13 @@
 
 namespace mainwindow {
 
-// The pictures built into the main window: the two view backgrounds, the placeholder shown
-// when a package has no pictures, and the toolbar icons.
+// The pictures built into the program: the two view backgrounds, the placeholder shown when a
+// package has no pictures, the program's icon and the toolbar icons.
 ui::Picture StowholdBackground();
 ui::Picture StagingBackground();
 ui::Picture NoImagesPicture();
+// The program's icon at the size of a window's icon box.
+ui::Picture ProgramIcon();
 ui::Picture ToolbarIcon(const std::string& key);
 
 } // namespace mainwindow

@@ -27,14 +27,15 @@ bool GetKeyValue(platform::Registry& registry, platform::RegistryRoot keyRoot,
 frmAbout::frmAbout(AboutBoxServices services)
     : Form("frmAbout", ui::BorderStyle::FixedDialog, {6540, 4350}), s_(std::move(services)) {
     SetShowInTaskbar(false);
-    picIcon.SetPicture(StowholdBackground());
+    picIcon.SetPicture(ProgramIcon());
     lblTitle.SetFont({"Comic Sans MS", 9.75, true});
     lblWebsite.SetForeColor(kLinkBlue);
-    lblWebsite.SetFont({"MS Sans Serif", 8.25, true});
+    lblWebsite.SetFont({"MS Sans Serif", 8.25, true, true});
     cmdOK.SetDefault(true);
     cmdOK.SetCancel(true);
     cmdOK.OnClick = [this] { cmdOK_Click(); };
     cmdSysInfo.OnClick = [this] { cmdSysInfo_Click(); };
+    lblWebsite.OnClick = [this] { lblWebsite_Click(); };
 }
 
 void frmAbout::Form_Load() {

@@ -29,6 +29,7 @@ QFont ToQFont(const ui::FontSpec& spec) {
     }
     font.setPointSizeF(spec.points);
     font.setBold(bold);
+    font.setUnderline(spec.underline);
     return font;
 }
 

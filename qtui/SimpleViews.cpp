@@ -27,8 +27,8 @@ namespace {
 
 using Source = ui::Forms::Source;
 
-// A label that reports presses and double clicks, for image controls. Qt delivers the second
-// press of a double click as a double-click event alone, so a double click reports one press
+// A label that reports presses and double clicks, for labels and image controls. Qt delivers the
+// second press of a double click as a double-click event alone, so a double click reports one press
 // and then one double click.
 class ClickableLabel : public QLabel {
 public:
@@ -118,7 +118,10 @@ private:
 } // namespace
 
 LabelView::LabelView(FormWidget& owner, ui::Label& label, QWidget* parent)
-    : ControlView(owner, label), label_(label), widget_(new QLabel(parent)) {
+    : ControlView(owner, label), label_(label) {
+    auto* clickable = new ClickableLabel(parent);
+    clickable->pressed = [this] { owner_.Post(Source::UserInput, [this] { label_.Click(); }); };
+    widget_ = clickable;
     widget_->setTextFormat(Qt::PlainText);
     widget_->setWordWrap(true);
 }

@@ -19,6 +19,7 @@ struct FontSpec {
     std::string name = "MS Sans Serif";
     double points = 8.25;
     bool bold = false;
+    bool underline = false;
 
     bool operator==(const FontSpec&) const = default;
 };

@@ -12,6 +12,12 @@ void Label::SetBackStyle(ui::BackStyle style) {
     Changed(Change::Appearance);
 }
 
+void Label::Click() {
+    if (OnClick) {
+        OnClick();
+    }
+}
+
 void Label::SaveDesignState() {
     Control::SaveDesignState();
     ownDesign_ = own_;

@@ -2,6 +2,8 @@
 
 #include "ui/Control.h"
 
+#include <functional>
+
 namespace ui {
 
 // Text that wraps within its width. Transparent unless its back style is set to opaque.
@@ -14,6 +16,9 @@ public:
     void SetAlignment(Alignment alignment);
     ui::BackStyle BackStyle() const { return own_.backStyle; }
     void SetBackStyle(ui::BackStyle style);
+
+    void Click();
+    std::function<void()> OnClick;
 
 private:
     struct State {
