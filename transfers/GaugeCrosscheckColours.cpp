@@ -4,6 +4,7 @@ namespace transfers {
 
 void StyleReportBox(ui::TextBox& box) {
     box.SetMultiLine(true);
+    box.SetScrollBars(ui::ScrollBars::Both);
     box.SetBackColor(kReportBack);
     box.SetForeColor(kReportText);
     box.SetFont({"MS Sans Serif", 8.25, true});
