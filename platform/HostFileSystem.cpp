@@ -5,6 +5,7 @@
 #include "platform/Encoding.h"
 #include "platform/FileError.h"
 #include "platform/HostCalls.h"
+#include "platform/HostNames.h"
 #include "platform/LineRecords.h"
 #include "platform/SystemError.h"
 #include "platform/WindowsPath.h"
@@ -12,145 +13,18 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <linux/magic.h>
 #include <map>
 #include <memory>
 #include <random>
-#include <sys/ioctl.h>
 #include <sys/statvfs.h>
-#include <sys/vfs.h>
-#include <time.h>
 #include <unistd.h>
-#include <unordered_map>
 
 namespace platform {
 
 namespace {
-
-char AsciiUpper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-// Valid Windows names only: the request was checked when the path was taken apart.
-bool EqualsIgnoringAsciiCase(std::string_view request, std::string_view hostName) {
-    if (request.size() != hostName.size() || !IsValidWindowsName(hostName)) {
-        return false;
-    }
-    for (std::size_t i = 0; i < request.size(); ++i) {
-        if (AsciiUpper(request[i]) != AsciiUpper(hostName[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Host names that a Windows path can hold, by their folded name; of names that differ only
-// in case the lowest in byte order stands for all.
-using FoldedNames = std::map<std::string, std::string>;
-
-// twinned, where given, receives the folded names that stand for more than one host name.
-FoldedNames VisibleNames(const std::vector<std::string>& hostNames,
-                         std::vector<std::string>* twinned = nullptr) {
-    FoldedNames byFolded;
-    for (const std::string& hostName : hostNames) {
-        const std::string decoded = DecodeText(hostName);
-        if (!IsValidWindowsName(decoded)) {
-            continue;
-        }
-        auto [it, inserted] = byFolded.emplace(FoldCase(decoded), hostName);
-        if (inserted) {
-            continue;
-        }
-        if (twinned != nullptr) {
-            twinned->push_back(it->first);
-        }
-        if (hostName < it->second) {
-            it->second = hostName;
-        }
-    }
-    return byFolded;
-}
-
-// A directory whose host file system matches names ignoring case itself.
-bool FoldsCase(int dirFd) {
-    long flags = 0;
-    return ioctl(dirFd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_CASEFOLD_FL) != 0;
-}
-
-// The host name a Windows name stands for in the directory open as dirFd, ignoring case, by
-// one pass over its listing: plain ASCII names, by far the most, are compared in place.
-std::optional<std::string> ScanForHostName(int dirFd, const std::string& name) {
-    const host::DirHandle dir = host::OpenEntries(dirFd);
-    if (!dir) {
-        return std::nullopt;
-    }
-    const bool asciiName = IsAscii(name);
-    const std::string folded = FoldCase(name);
-    std::optional<std::string> found;
-    while (const dirent* entry = readdir(dir.get())) {
-        const std::string_view hostName = entry->d_name;
-        bool matches = false;
-        if (asciiName && IsAscii(hostName)) {
-            matches = EqualsIgnoringAsciiCase(name, hostName);
-        } else {
-            const std::string decoded = DecodeText(hostName);
-            matches = IsValidWindowsName(decoded) && FoldCase(decoded) == folded;
-        }
-        if (matches && (!found || hostName < *found)) {
-            found = std::string(hostName);
-        }
-    }
-    return found;
-}
-
-bool SameTime(const struct timespec& a, const struct timespec& b) {
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
-bool Unchanged(const struct stat& kept, const struct stat& now) {
-    return kept.st_dev == now.st_dev && kept.st_ino == now.st_ino &&
-           SameTime(kept.st_mtim, now.st_mtim) && SameTime(kept.st_ctim, now.st_ctim);
-}
-
-// Local file systems that stamp every change of a directory with the kernel's clock to the
-// nanosecond. Elsewhere (network and user-space file systems, FAT) a directory's times may
-// not tell a change, and no listing is kept.
-bool StampsEveryChange(int dirFd) {
-    struct statfs fileSystem {};
-    if (fstatfs(dirFd, &fileSystem) != 0) {
-        return false;
-    }
-    switch (fileSystem.f_type) {
-    case EXT4_SUPER_MAGIC:
-    case XFS_SUPER_MAGIC:
-    case BTRFS_SUPER_MAGIC:
-    case TMPFS_MAGIC:
-    case F2FS_SUPER_MAGIC:
-    case OVERLAYFS_SUPER_MAGIC:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// A listing read after readStart of a directory with this status may be kept: any later
-// change of the directory gets a later stamp than the one it has now. The margin covers the
-// clock tick that stamps are taken from.
-bool IsSettled(int dirFd, const struct stat& status, std::int64_t readStart) {
-    constexpr std::int64_t kMargin = 20'000'000;
-    return host::Nanoseconds(status.st_mtim) + kMargin < readStart &&
-           host::Nanoseconds(status.st_ctim) + kMargin < readStart && StampsEveryChange(dirFd);
-}
 
 std::uint32_t AttributesOf(const std::string& hostPath, const std::string& hostName,
                            const struct stat& status) {
@@ -270,212 +144,8 @@ void KeepModeAndDosAttribute(TemporaryFile& file, const std::string& sourceHost,
 
 } // namespace
 
-// Listings read for lookups ignoring case and for enumeration, each kept with the status its
-// directory had when it was read and used only while the directory still has that status.
-class HostFileSystem::NameCache {
-public:
-    explicit NameCache(Clock clock) : clock_(std::move(clock)) {}
-
-    std::uint64_t Reads() const { return reads_; }
-
-    // The program changed the directory, whose status was `before` when the change was
-    // resolved: its kept listing, if it was current then, takes the change and the
-    // directory's new status. Otherwise, or where the listing cannot tell what is left, it
-    // is dropped.
-    void Change(const std::string& hostDir, const std::optional<struct stat>& before,
-                std::initializer_list<std::string_view> removed,
-                std::initializer_list<std::string_view> added) {
-        const auto it = listings_.find(hostDir);
-        if (it == listings_.end()) {
-            return;
-        }
-        Listing& listing = it->second;
-        const std::optional<struct stat> now = host::Status(hostDir);
-        bool kept = before && now && !listing.foldsCase && Unchanged(listing.status, *before);
-        for (const std::string_view name : removed) {
-            kept = kept && Remove(listing, name);
-        }
-        for (const std::string_view name : added) {
-            kept = kept && Add(listing, name);
-        }
-        if (kept) {
-            listing.status = *now;
-        } else {
-            listings_.erase(it);
-        }
-    }
-
-    // The program created the directory: its listing is empty, and kept while the directory
-    // stays as it is now.
-    void KeepCreated(const std::string& hostDir) {
-        const host::FileDescriptor dirFd(host::OpenDirectory(hostDir));
-        struct stat status {};
-        if (!dirFd.IsOpen() || fstat(dirFd.Get(), &status) != 0 ||
-            !StampsEveryChange(dirFd.Get())) {
-            return;
-        }
-        Keep(hostDir, dirFd.Get(), status, {});
-    }
-
-    // The visible names of the directory open as dirFd, by folded name; scratch holds them
-    // where they may not be kept. Null when the directory cannot be read.
-    const FoldedNames* Names(const std::string& hostDir, int dirFd, FoldedNames& scratch,
-                             int& error) {
-        const std::int64_t readStart = clock_();
-        struct stat status {};
-        if (fstat(dirFd, &status) != 0) {
-            error = errno;
-            return nullptr;
-        }
-        if (const Listing* kept = Kept(hostDir, status)) {
-            return &kept->names;
-        }
-        ++reads_;
-        const auto hostNames = host::ReadNames(dirFd, error);
-        if (!hostNames) {
-            return nullptr;
-        }
-        if (!IsSettled(dirFd, status, readStart)) {
-            scratch = VisibleNames(*hostNames);
-            return &scratch;
-        }
-        return &Keep(hostDir, dirFd, status, *hostNames).names;
-    }
-
-    // What a kept listing of a directory whose status (links followed) is dirStatus says of
-    // a Windows name: the host name it stands for, the exact spelling first, or none (the
-    // inner empty). Empty where no listing can tell: none is kept, or the directory holds
-    // twins of that name, or its file system matches names ignoring case by its own rules.
-    std::optional<std::optional<std::string>>
-    Known(const std::string& hostDir, const struct stat& dirStatus, const std::string& name) const {
-        const Listing* listing = Kept(hostDir, dirStatus);
-        if (listing == nullptr || listing->foldsCase) {
-            return std::nullopt;
-        }
-        const std::string folded = FoldCase(name);
-        if (std::binary_search(listing->twinned.begin(), listing->twinned.end(), folded)) {
-            return std::nullopt;
-        }
-        const auto it = listing->names.find(folded);
-        if (it == listing->names.end()) {
-            return std::optional<std::string>();
-        }
-        return std::optional<std::string>(it->second);
-    }
-
-    // The host name a Windows name stands for in a directory whose status (links followed)
-    // is dirStatus, ignoring case.
-    std::optional<std::string> Find(const std::string& hostDir, const struct stat& dirStatus,
-                                    const std::string& name) {
-        if (const Listing* kept = Kept(hostDir, dirStatus)) {
-            return Lookup(kept->names, name);
-        }
-        const host::FileDescriptor dirFd(host::OpenDirectory(hostDir));
-        if (!dirFd.IsOpen()) {
-            return std::nullopt;
-        }
-        const std::int64_t readStart = clock_();
-        struct stat status {};
-        if (fstat(dirFd.Get(), &status) != 0) {
-            return std::nullopt;
-        }
-        ++reads_;
-        if (!IsSettled(dirFd.Get(), status, readStart)) {
-            return ScanForHostName(dirFd.Get(), name);
-        }
-        int error = 0;
-        const auto hostNames = host::ReadNames(dirFd.Get(), error);
-        if (!hostNames) {
-            return std::nullopt;
-        }
-        return Lookup(Keep(hostDir, dirFd.Get(), status, *hostNames).names, name);
-    }
-
-private:
-    static constexpr std::size_t kMaxKept = 256;
-
-    struct Listing {
-        struct stat status;
-        FoldedNames names;
-        std::vector<std::string> twinned; // sorted
-        bool foldsCase = false;
-    };
-
-    // A name written to the directory joins its listing.
-    static bool Add(Listing& listing, std::string_view hostName) {
-        const std::string decoded = DecodeText(std::string(hostName));
-        if (!IsValidWindowsName(decoded)) {
-            return true;
-        }
-        const auto [it, inserted] = listing.names.emplace(FoldCase(decoded), hostName);
-        if (inserted || it->second == hostName) {
-            return true;
-        }
-        const auto twin =
-            std::lower_bound(listing.twinned.begin(), listing.twinned.end(), it->first);
-        if (twin == listing.twinned.end() || *twin != it->first) {
-            listing.twinned.insert(twin, it->first);
-        }
-        if (hostName < it->second) {
-            it->second = hostName;
-        }
-        return true;
-    }
-
-    // A name removed from the directory leaves its listing; false where a twin of it may be
-    // left, which the listing does not know.
-    static bool Remove(Listing& listing, std::string_view hostName) {
-        const std::string decoded = DecodeText(std::string(hostName));
-        if (!IsValidWindowsName(decoded)) {
-            return true;
-        }
-        const std::string folded = FoldCase(decoded);
-        if (std::binary_search(listing.twinned.begin(), listing.twinned.end(), folded)) {
-            return false;
-        }
-        const auto it = listing.names.find(folded);
-        if (it != listing.names.end() && it->second == hostName) {
-            listing.names.erase(it);
-        }
-        return true;
-    }
-
-    static std::optional<std::string> Lookup(const FoldedNames& names, const std::string& name) {
-        const auto it = names.find(FoldCase(name));
-        if (it == names.end()) {
-            return std::nullopt;
-        }
-        return it->second;
-    }
-
-    const Listing* Kept(const std::string& hostDir, const struct stat& status) const {
-        const auto it = listings_.find(hostDir);
-        return it != listings_.end() && Unchanged(it->second.status, status) ? &it->second
-                                                                             : nullptr;
-    }
-
-    const Listing& Keep(const std::string& hostDir, int dirFd, const struct stat& status,
-                        const std::vector<std::string>& hostNames) {
-        if (listings_.size() >= kMaxKept && listings_.find(hostDir) == listings_.end()) {
-            listings_.clear();
-        }
-        Listing& listing = listings_[hostDir];
-        listing.status = status;
-        listing.twinned.clear();
-        listing.names = VisibleNames(hostNames, &listing.twinned);
-        std::sort(listing.twinned.begin(), listing.twinned.end());
-        listing.foldsCase = FoldsCase(dirFd);
-        return listing;
-    }
-
-    Clock clock_;
-    std::uint64_t reads_ = 0;
-    std::unordered_map<std::string, Listing> listings_;
-};
-
 HostFileSystem::HostFileSystem(const DriveMap& drives, Clock clock)
-    : drives_(drives),
-      names_(std::make_unique<NameCache>(clock ? std::move(clock) : Clock(host::RealTimeNow))) {}
+    : drives_(drives), names_(clock ? std::move(clock) : Clock(host::RealTimeNow)) {}
 
 HostFileSystem::~HostFileSystem() {
     for (const auto& [device, pending] : pendingSyncs_) {
@@ -484,7 +154,7 @@ HostFileSystem::~HostFileSystem() {
 }
 
 std::uint64_t HostFileSystem::DirectoryReads() const {
-    return names_->Reads();
+    return names_.Reads();
 }
 
 struct HostFileSystem::Resolved {
@@ -507,7 +177,7 @@ HostFileSystem::Found HostFileSystem::FindEntry(const std::string& hostDir,
                                                 const std::string& name) const {
     Found found{name, host::Join(hostDir, name), std::nullopt, true};
     if (dirStatus) {
-        if (const auto known = names_->Known(hostDir, *dirStatus, name)) {
+        if (const auto known = names_.Known(hostDir, *dirStatus, name)) {
             if (!*known) {
                 found.named = false;
                 return found;
@@ -528,7 +198,7 @@ HostFileSystem::Found HostFileSystem::FindEntry(const std::string& hostDir,
         dirStatus = host::Status(hostDir);
     }
     std::optional<std::string> hostName =
-        dirStatus ? names_->Find(hostDir, *dirStatus, name) : std::nullopt;
+        dirStatus ? names_.Find(hostDir, *dirStatus, name) : std::nullopt;
     if (!hostName) {
         found.named = false;
         return found;
@@ -703,9 +373,9 @@ std::vector<DirEntry> HostFileSystem::ListDirectory(const std::string& dir,
     if (!dirFd.IsOpen()) {
         ThrowSystemError(errno, dir);
     }
-    FoldedNames scratch;
+    host::FoldedNames scratch;
     int error = 0;
-    const FoldedNames* names = names_->Names(hostDir, dirFd.Get(), scratch, error);
+    const host::FoldedNames* names = names_.Names(hostDir, dirFd.Get(), scratch, error);
     if (names == nullptr) {
         ThrowSystemError(error, dir);
     }
@@ -754,7 +424,7 @@ HostFileSystem::ListDirectoriesAndNamedFiles(const std::string& dir,
     std::vector<DirEntry> entries;
     std::string hostPath = host::Join(hostDir, "");
     const std::size_t nameStart = hostPath.size();
-    for (const auto& [folded, hostName] : VisibleNames(hostNames)) {
+    for (const auto& [folded, hostName] : host::VisibleNames(hostNames)) {
         const unsigned char type = types[hostName];
         const bool maybeDirectory = type == DT_DIR || type == DT_LNK || type == DT_UNKNOWN;
         if (!(maybeDirectory || (type == DT_REG && isWanted(folded)))) {
@@ -821,8 +491,8 @@ void HostFileSystem::CreateDirectory(const std::string& dir) {
     if (mkdir(entry.host.c_str(), 0777) != 0) {
         ThrowSystemError(errno, dir);
     }
-    names_->Change(entry.parentHost, entry.parentStatus, {}, {entry.name});
-    names_->KeepCreated(entry.host);
+    names_.Change(entry.parentHost, entry.parentStatus, {}, {entry.name});
+    names_.KeepCreated(entry.host);
     if (batchDepth_ > 0) {
         DeferSync(entry);
     }
@@ -843,7 +513,7 @@ void HostFileSystem::RemoveDirectory(const std::string& dir) {
         if (unlink(entry.host.c_str()) != 0) {
             ThrowSystemError(errno, dir);
         }
-        names_->Change(entry.parentHost, entry.parentStatus, {entry.name}, {});
+        names_.Change(entry.parentHost, entry.parentStatus, {entry.name}, {});
         return;
     }
     const struct stat status = StatExisting(entry);
@@ -856,7 +526,7 @@ void HostFileSystem::RemoveDirectory(const std::string& dir) {
     if (rmdir(entry.host.c_str()) != 0) {
         ThrowSystemError(errno, dir);
     }
-    names_->Change(entry.parentHost, entry.parentStatus, {entry.name}, {});
+    names_.Change(entry.parentHost, entry.parentStatus, {entry.name}, {});
 }
 
 void HostFileSystem::CopyFile(const std::string& from, const std::string& to, bool overwrite) {
@@ -926,10 +596,10 @@ void HostFileSystem::Rename(const std::string& from, const std::string& to) {
             ThrowSystemError(error, error == EEXIST ? to : from);
         }
         if (source.parentHost == target.parentHost) {
-            names_->Change(source.parentHost, source.parentStatus, {source.name}, {target.name});
+            names_.Change(source.parentHost, source.parentStatus, {source.name}, {target.name});
         } else {
-            names_->Change(source.parentHost, source.parentStatus, {source.name}, {});
-            names_->Change(target.parentHost, target.parentStatus, {}, {target.name});
+            names_.Change(source.parentHost, source.parentStatus, {source.name}, {});
+            names_.Change(target.parentHost, target.parentStatus, {}, {target.name});
         }
         return;
     }
@@ -946,7 +616,7 @@ void HostFileSystem::Rename(const std::string& from, const std::string& to) {
         0) {
         ThrowSystemError(errno, from);
     }
-    names_->Change(source.parentHost, source.parentStatus, {source.name}, {target.requestedName});
+    names_.Change(source.parentHost, source.parentStatus, {source.name}, {target.requestedName});
 }
 
 void HostFileSystem::DeleteFile(const std::string& path) {
@@ -972,7 +642,7 @@ void HostFileSystem::DeleteFile(const std::string& path) {
     if (unlink(entry.host.c_str()) != 0) {
         ThrowSystemError(errno, path);
     }
-    names_->Change(entry.parentHost, entry.parentStatus, {entry.name}, {});
+    names_.Change(entry.parentHost, entry.parentStatus, {entry.name}, {});
 }
 
 std::uint32_t HostFileSystem::GetAttributes(const std::string& path) {
@@ -1125,7 +795,7 @@ std::uint64_t HostFileSystem::FreeSpace(const std::string& dir) {
 
 void HostFileSystem::Settle(const Resolved& entry, bool deferred) {
     if (!entry.exists) {
-        names_->Change(entry.parentHost, entry.parentStatus, {}, {entry.name});
+        names_.Change(entry.parentHost, entry.parentStatus, {}, {entry.name});
     }
     if (deferred) {
         DeferSync(entry);

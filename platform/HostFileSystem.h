@@ -2,6 +2,7 @@
 
 #include "platform/DriveMap.h"
 #include "platform/FileSystem.h"
+#include "platform/HostListingCache.h"
 #include "platform/WindowsPath.h"
 
 #include <cstdint>
@@ -26,13 +27,9 @@ namespace platform {
 // remove the link.
 //
 // The directory listings that lookups ignoring case and enumeration read are kept between
-// calls, and each is used only while its directory's identity, modification and change time
-// are what they were when it was read. A listing is kept only on a local file system that
-// stamps every change, and only when the directory's last change lies further back than the
-// clock's tick, so a change can never keep the stamps a kept listing was checked against.
-// The program's own creates, renames and deletes update the listing of their directory
-// instead of making it stale; an outside change in the same directory within the same clock
-// tick as one of them is the one change such a listing can miss.
+// calls (HostListingCache), and the program's own creates, renames and deletes update them;
+// an outside change in the same directory within the same clock tick as one of them is the
+// one change such a listing can miss.
 //
 // Outside a write batch every file written is flushed, with its directory, before the call
 // returns; in a batch a new file is not, and the batch's end syncs each file system the batch
@@ -40,7 +37,7 @@ namespace platform {
 class HostFileSystem : public FileSystem {
 public:
     // Nanoseconds since the epoch, on the clock the host stamps files with.
-    using Clock = std::function<std::int64_t()>;
+    using Clock = HostListingCache::Clock;
 
     explicit HostFileSystem(const DriveMap& drives, Clock clock = {});
     ~HostFileSystem() override;
@@ -89,7 +86,6 @@ public:
 
 private:
     struct Resolved;
-    class NameCache;
     // An entry of a directory by the name a lookup found for a Windows name.
     struct Found {
         std::string name; // the host name, or the Windows name where none was found
@@ -131,7 +127,7 @@ private:
 
     const DriveMap& drives_;
     std::vector<WindowsPath> workDirectories_; // components folded
-    std::unique_ptr<NameCache> names_;
+    mutable HostListingCache names_;           // lookups that read a listing keep it
     int batchDepth_ = 0;
     std::map<dev_t, PendingSync> pendingSyncs_; // by device
 };

@@ -1,6 +1,10 @@
+#include "platform/HostListingCache.h"
+
 #include "platform/FileError.h"
+#include "platform/HostCalls.h"
 #include "tests/support/TempDrive.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
@@ -112,6 +116,124 @@ TEST(HostListingCache, ChangesMadeOnTheHostBetweenTwoCallsAreSeen) {
         c.change(drive);
         EXPECT_EQ(c.ask(fs), c.after);
     }
+}
+
+// The cache itself, with a clock the test sets against the directory's stamps.
+class KeptListings : public testing::Test {
+protected:
+    void SetUp() override {
+        drive.WriteFile("c:\\d\\A.txt", "");
+        dir = drive.HostPath("c:\\d").string();
+    }
+    struct stat DirStatus() const {
+        return *platform::host::Status(dir);
+    }
+    // The directory's last stamp, plus offset.
+    std::int64_t AfterLastChange(std::int64_t offset) const {
+        const struct stat status = DirStatus();
+        return std::max(platform::host::Nanoseconds(status.st_mtim),
+                        platform::host::Nanoseconds(status.st_ctim)) +
+               offset;
+    }
+    void Create(const char* name) { drive.WriteFile(std::string("c:\\d\\") + name, ""); }
+
+    testsupport::TempDrive drive;
+    std::string dir;
+    std::int64_t now = 0;
+    platform::HostListingCache cache{[this] { return now; }};
+};
+
+constexpr std::int64_t kMillisecond = 1'000'000;
+using Known = std::optional<std::optional<std::string>>;
+const Known kAbsent{std::in_place}; // the listing tells that no such name is there
+
+TEST_F(KeptListings, AListingIsKeptOnlyOnceTheDirectorysLastChangeIsMoreThanATickBack) {
+    const std::vector<std::pair<std::int64_t, bool>> cases = {
+        {-1000 * kMillisecond, false},    {0, false},
+        {20 * kMillisecond, false},       {20 * kMillisecond + 1, true},
+        {kMillisecond * 3'600'000, true},
+    };
+    for (const auto& [offset, kept] : cases) {
+        SCOPED_TRACE(offset);
+        platform::HostListingCache fresh{[&, offset = offset] { return AfterLastChange(offset); }};
+        EXPECT_EQ(fresh.Find(dir, DirStatus(), "a.TXT"), "A.txt");
+        EXPECT_EQ(fresh.Find(dir, DirStatus(), "a.txt"), "A.txt");
+        EXPECT_EQ(fresh.Reads(), kept ? 1u : 2u);
+        EXPECT_EQ(fresh.Known(dir, DirStatus(), "a.txt"), kept ? Known("A.txt") : Known());
+    }
+}
+
+TEST_F(KeptListings, ListingsNotKeptAreReadAfreshEachTime) {
+    now = AfterLastChange(0);
+    for (int pass = 0; pass < 2; ++pass) {
+        platform::host::FoldedNames scratch;
+        int error = 0;
+        const platform::host::FileDescriptor dirFd(platform::host::OpenDirectory(dir));
+        EXPECT_EQ(cache.Names(dir, dirFd.Get(), scratch, error), &scratch);
+        EXPECT_EQ(scratch, (platform::host::FoldedNames{{"A.TXT", "A.txt"}}));
+    }
+    EXPECT_EQ(cache.Reads(), 2u);
+}
+
+TEST_F(KeptListings, OurOwnChangesJoinTheListingWithoutReadingItAgain) {
+    now = AfterLastChange(3'600'000 * kMillisecond);
+    ASSERT_EQ(cache.Find(dir, DirStatus(), "b.txt"), std::nullopt);
+
+    struct stat before = DirStatus();
+    Create("New.TXT");
+    cache.Change(dir, before, {}, {"New.TXT"});
+    EXPECT_EQ(cache.Known(dir, DirStatus(), "new.txt"), Known("New.TXT"));
+
+    before = DirStatus();
+    std::filesystem::rename(dir + "/New.TXT", dir + "/Renamed.txt");
+    cache.Change(dir, before, {"New.TXT"}, {"Renamed.txt"});
+    EXPECT_EQ(cache.Known(dir, DirStatus(), "new.txt"), kAbsent);
+    EXPECT_EQ(cache.Known(dir, DirStatus(), "RENAMED.TXT"), Known("Renamed.txt"));
+
+    before = DirStatus();
+    std::filesystem::remove(dir + "/A.txt");
+    cache.Change(dir, before, {"A.txt"}, {});
+    EXPECT_EQ(cache.Known(dir, DirStatus(), "a.txt"), kAbsent);
+    EXPECT_EQ(cache.Reads(), 1u);
+
+    const std::string created = dir + "/Fresh";
+    std::filesystem::create_directory(created);
+    cache.KeepCreated(created);
+    EXPECT_EQ(cache.Known(created, *platform::host::Status(created), "x"), kAbsent);
+    EXPECT_EQ(cache.Reads(), 1u);
+}
+
+TEST_F(KeptListings, AChangeOfOthersBeforeOneOfOursDropsTheListing) {
+    now = AfterLastChange(3'600'000 * kMillisecond);
+    ASSERT_EQ(cache.Find(dir, DirStatus(), "theirs.txt"), std::nullopt);
+    Create("Theirs.txt");
+    const struct stat before = DirStatus(); // as the change of ours resolved it
+    Create("Ours.txt");
+    cache.Change(dir, before, {}, {"Ours.txt"});
+    EXPECT_EQ(cache.Known(dir, DirStatus(), "theirs.txt"), Known());
+    EXPECT_EQ(cache.Find(dir, DirStatus(), "theirs.txt"), "Theirs.txt");
+    EXPECT_EQ(cache.Reads(), 2u);
+}
+
+TEST_F(KeptListings, TwinsAreLeftToTheHostAndRemovingOneDropsTheListing) {
+    Create("a.TXT");
+    Create("Panel.cfg");
+    now = AfterLastChange(3'600'000 * kMillisecond);
+    EXPECT_EQ(cache.Find(dir, DirStatus(), "A.TXT"), "A.txt");
+    EXPECT_EQ(cache.Known(dir, DirStatus(), "a.txt"), Known());
+    EXPECT_EQ(cache.Known(dir, DirStatus(), "panel.cfg"), Known("Panel.cfg"));
+
+    struct stat before = DirStatus();
+    Create("PANEL.CFG");
+    cache.Change(dir, before, {}, {"PANEL.CFG"});
+    EXPECT_EQ(cache.Known(dir, DirStatus(), "panel.cfg"), Known());
+    EXPECT_EQ(cache.Find(dir, DirStatus(), "panel.cfg"), "PANEL.CFG");
+    EXPECT_EQ(cache.Reads(), 1u);
+
+    before = DirStatus();
+    std::filesystem::remove(dir + "/a.TXT");
+    cache.Change(dir, before, {"a.TXT"}, {});
+    EXPECT_EQ(cache.Known(dir, DirStatus(), "panel.cfg"), Known());
 }
 
 } // namespace
