@@ -6,19 +6,18 @@
 #include "platform/FileError.h"
 #include "platform/HostCalls.h"
 #include "platform/HostNames.h"
+#include "platform/HostReplace.h"
 #include "platform/LineRecords.h"
 #include "platform/SystemError.h"
 #include "platform/WindowsPath.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
 #include <memory>
-#include <random>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -43,115 +42,12 @@ std::uint32_t AttributesOf(const std::string& hostPath, const std::string& hostN
     return attributes;
 }
 
-// A hidden file beside the target that becomes the target by a rename, or is removed.
-class TemporaryFile {
-public:
-    TemporaryFile(const std::string& hostDir, const std::string& targetName,
-                  const std::string& windowsPath)
-        : windowsPath_(windowsPath) {
-        // Short enough for any name the directory holds; created as a new file is, so the
-        // process's umask applies.
-        const std::string stem = host::Join(hostDir, "." + targetName.substr(0, 200) + ".");
-        static std::mt19937 random{std::random_device{}()};
-        for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-            char suffix[16];
-            std::snprintf(suffix, sizeof suffix, "%06x",
-                          static_cast<unsigned>(random() & 0xFFFFFF));
-            path_ = stem + suffix;
-            fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd_ < 0 && errno != EEXIST) {
-                break;
-            }
-        }
-        if (fd_ < 0) {
-            ThrowSystemError(errno, windowsPath_);
-        }
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() {
-        if (fd_ >= 0) {
-            close(fd_);
-        }
-        if (!committed_) {
-            unlink(path_.c_str());
-        }
-    }
-
-    int Descriptor() const { return fd_; }
-    const std::string& Path() const { return path_; }
-
-    void Write(const char* data, std::size_t size) {
-        while (size > 0) {
-            const ssize_t written = write(fd_, data, size);
-            if (written < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                Fail(errno);
-            }
-            data += written;
-            size -= static_cast<std::size_t>(written);
-        }
-    }
-
-    // result is the return value of a call that sets errno on failure.
-    void Check(int result) {
-        if (result != 0) {
-            Fail(errno);
-        }
-    }
-    void CheckError(int error) {
-        if (error != 0) {
-            Fail(error);
-        }
-    }
-
-    // Closes the file, flushed first where asked, then renames it to target.
-    void CommitAs(const std::string& target, bool replaceExisting, bool flush) {
-        if (flush) {
-            Check(fsync(fd_));
-        }
-        const int fd = fd_;
-        fd_ = -1;
-        if (close(fd) != 0) {
-            Fail(errno);
-        }
-        const int error = replaceExisting ? (rename(path_.c_str(), target.c_str()) == 0 ? 0 : errno)
-                                          : host::RenameNoReplace(path_, target);
-        if (error != 0) {
-            Fail(error);
-        }
-        committed_ = true;
-    }
-
-private:
-    [[noreturn]] void Fail(int error) { ThrowSystemError(error, windowsPath_); }
-
-    std::string windowsPath_;
-    std::string path_;
-    int fd_ = -1;
-    bool committed_ = false;
-};
-
-void KeepModeAndDosAttribute(TemporaryFile& file, const std::string& sourceHost,
-                             const struct stat& source) {
-    file.Check(fchmod(file.Descriptor(), source.st_mode & 07777));
-    if (const auto dos = ReadDosAttribute(sourceHost)) {
-        file.CheckError(WriteDosAttribute(file.Path(), *dos));
-    }
-}
-
 } // namespace
 
 HostFileSystem::HostFileSystem(const DriveMap& drives, Clock clock)
     : drives_(drives), names_(clock ? std::move(clock) : Clock(host::RealTimeNow)) {}
 
-HostFileSystem::~HostFileSystem() {
-    for (const auto& [device, pending] : pendingSyncs_) {
-        close(pending.dirFd);
-    }
-}
+HostFileSystem::~HostFileSystem() = default;
 
 std::uint64_t HostFileSystem::DirectoryReads() const {
     return names_.Reads();
@@ -493,9 +389,7 @@ void HostFileSystem::CreateDirectory(const std::string& dir) {
     }
     names_.Change(entry.parentHost, entry.parentStatus, {}, {entry.name});
     names_.KeepCreated(entry.host);
-    if (batchDepth_ > 0) {
-        DeferSync(entry);
-    }
+    writes_.Created(entry.parentHost, entry.parentStatus, entry.windowsPath);
 }
 
 void HostFileSystem::RemoveDirectory(const std::string& dir) {
@@ -555,7 +449,7 @@ void HostFileSystem::CopyFile(const std::string& from, const std::string& to, bo
     if (!input.IsOpen()) {
         ThrowSystemError(errno, from);
     }
-    TemporaryFile copy(target.parentHost, target.name, to);
+    host::TemporaryFile copy(target.parentHost, target.name, to);
     char buffer[65536];
     for (ssize_t count = 0; (count = host::ReadSome(input.Get(), buffer, sizeof buffer)) != 0;) {
         if (count < 0) {
@@ -563,10 +457,10 @@ void HostFileSystem::CopyFile(const std::string& from, const std::string& to, bo
         }
         copy.Write(buffer, static_cast<std::size_t>(count));
     }
-    KeepModeAndDosAttribute(copy, source.host, sourceStatus);
+    host::KeepModeAndDosAttribute(copy, source.host, sourceStatus);
     const struct timespec times[2] = {{0, UTIME_NOW}, sourceStatus.st_mtim};
     copy.Check(futimens(copy.Descriptor(), times));
-    const bool deferred = !target.exists && batchDepth_ > 0;
+    const bool deferred = writes_.Defers(target.exists);
     copy.CommitAs(target.host, target.exists, !deferred);
     Settle(target, deferred);
 }
@@ -760,7 +654,7 @@ bool HostFileSystem::ReplaceFileFrom(const std::string& path, ByteSource& source
             host::Refuse(EACCES, kPathFileAccessError, path);
         }
     }
-    TemporaryFile file(target.parentHost, target.name, path);
+    host::TemporaryFile file(target.parentHost, target.name, path);
     std::vector<char> buffer(std::size_t{1} << 16);
     for (;;) {
         const std::int64_t count = source.Read(buffer.data(), buffer.size());
@@ -776,9 +670,9 @@ bool HostFileSystem::ReplaceFileFrom(const std::string& path, ByteSource& source
         // Where we may not give the file to its owner it becomes ours.
         const int ownerResult = fchown(file.Descriptor(), existing->st_uid, existing->st_gid);
         static_cast<void>(ownerResult);
-        KeepModeAndDosAttribute(file, target.host, *existing);
+        host::KeepModeAndDosAttribute(file, target.host, *existing);
     }
-    const bool deferred = !existing && batchDepth_ > 0;
+    const bool deferred = writes_.Defers(existing.has_value());
     file.CommitAs(target.host, true, !deferred);
     Settle(target, deferred);
     return true;
@@ -797,48 +691,15 @@ void HostFileSystem::Settle(const Resolved& entry, bool deferred) {
     if (!entry.exists) {
         names_.Change(entry.parentHost, entry.parentStatus, {}, {entry.name});
     }
-    if (deferred) {
-        DeferSync(entry);
-    } else {
-        host::SyncDirectory(entry.parentHost, entry.windowsPath);
-    }
-}
-
-void HostFileSystem::DeferSync(const Resolved& entry) {
-    // The walk that resolved the entry read its directory's status already.
-    const auto status = entry.parentStatus ? entry.parentStatus : host::Status(entry.parentHost);
-    if (!status || pendingSyncs_.count(status->st_dev) != 0) {
-        return;
-    }
-    const int dirFd = host::OpenDirectory(entry.parentHost);
-    if (dirFd < 0) {
-        ThrowSystemError(errno, entry.windowsPath);
-    }
-    pendingSyncs_[status->st_dev] = {dirFd, entry.windowsPath};
+    writes_.Settle(entry.parentHost, entry.parentStatus, entry.windowsPath, deferred);
 }
 
 void HostFileSystem::BeginWriteBatch() {
-    ++batchDepth_;
+    writes_.BeginBatch();
 }
 
 void HostFileSystem::EndWriteBatch() {
-    if (batchDepth_ == 0 || --batchDepth_ > 0) {
-        return;
-    }
-    const std::map<dev_t, PendingSync> pending = std::move(pendingSyncs_);
-    pendingSyncs_.clear();
-    int failure = 0;
-    std::string failedPath;
-    for (const auto& [device, sync] : pending) {
-        if (syncfs(sync.dirFd) != 0 && failure == 0) {
-            failure = errno;
-            failedPath = sync.windowsPath;
-        }
-        close(sync.dirFd);
-    }
-    if (failure != 0) {
-        ThrowSystemError(failure, failedPath);
-    }
+    writes_.EndBatch();
 }
 
 std::string HostFileSystem::HostPath(const std::string& path) {

@@ -3,6 +3,7 @@
 #include "platform/DriveMap.h"
 #include "platform/FileSystem.h"
 #include "platform/HostListingCache.h"
+#include "platform/HostReplace.h"
 #include "platform/WindowsPath.h"
 
 #include <cstdint>
@@ -117,19 +118,11 @@ private:
     // A file was written under its name in the entry's directory: flushed now, or left to
     // the batch's end where deferred.
     void Settle(const Resolved& entry, bool deferred);
-    // Where the batch's end syncs the file system of the entry's directory, written in.
-    void DeferSync(const Resolved& entry);
-
-    struct PendingSync {
-        int dirFd = -1;
-        std::string windowsPath;
-    };
 
     const DriveMap& drives_;
     std::vector<WindowsPath> workDirectories_; // components folded
     mutable HostListingCache names_;           // lookups that read a listing keep it
-    int batchDepth_ = 0;
-    std::map<dev_t, PendingSync> pendingSyncs_; // by device
+    host::DurableWrites writes_;
 };
 
 } // namespace platform

@@ -1,0 +1,156 @@
+#include "platform/HostReplace.h"
+
+#include "platform/DosAttribute.h"
+#include "platform/HostCalls.h"
+#include "platform/SystemError.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <random>
+#include <unistd.h>
+
+namespace platform::host {
+
+TemporaryFile::TemporaryFile(const std::string& hostDir, const std::string& targetName,
+                             const std::string& windowsPath)
+    : windowsPath_(windowsPath) {
+    // Short enough for any name the directory holds; created as a new file is, so the
+    // process's umask applies.
+    const std::string stem = Join(hostDir, "." + targetName.substr(0, 200) + ".");
+    static std::mt19937 random{std::random_device{}()};
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "%06x", static_cast<unsigned>(random() & 0xFFFFFF));
+        path_ = stem + suffix;
+        fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST) {
+            break;
+        }
+    }
+    if (fd_ < 0) {
+        ThrowSystemError(errno, windowsPath_);
+    }
+}
+
+TemporaryFile::~TemporaryFile() {
+    if (fd_ >= 0) {
+        close(fd_);
+    }
+    if (!committed_) {
+        unlink(path_.c_str());
+    }
+}
+
+void TemporaryFile::Write(const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = write(fd_, data, size);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            Fail(errno);
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+}
+
+void TemporaryFile::Check(int result) {
+    if (result != 0) {
+        Fail(errno);
+    }
+}
+
+void TemporaryFile::CheckError(int error) {
+    if (error != 0) {
+        Fail(error);
+    }
+}
+
+void TemporaryFile::CommitAs(const std::string& target, bool replaceExisting, bool flush) {
+    if (flush) {
+        Check(fsync(fd_));
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (close(fd) != 0) {
+        Fail(errno);
+    }
+    const int error = replaceExisting ? (rename(path_.c_str(), target.c_str()) == 0 ? 0 : errno)
+                                      : RenameNoReplace(path_, target);
+    if (error != 0) {
+        Fail(error);
+    }
+    committed_ = true;
+}
+
+void TemporaryFile::Fail(int error) {
+    ThrowSystemError(error, windowsPath_);
+}
+
+void KeepModeAndDosAttribute(TemporaryFile& file, const std::string& sourceHost,
+                             const struct stat& source) {
+    file.Check(fchmod(file.Descriptor(), source.st_mode & 07777));
+    if (const auto dos = ReadDosAttribute(sourceHost)) {
+        file.CheckError(WriteDosAttribute(file.Path(), *dos));
+    }
+}
+
+DurableWrites::~DurableWrites() {
+    for (const auto& [device, pending] : pending_) {
+        close(pending.dirFd);
+    }
+}
+
+void DurableWrites::EndBatch() {
+    if (depth_ == 0 || --depth_ > 0) {
+        return;
+    }
+    const std::map<dev_t, PendingSync> pending = std::move(pending_);
+    pending_.clear();
+    int failure = 0;
+    std::string failedPath;
+    for (const auto& [device, sync] : pending) {
+        if (syncfs(sync.dirFd) != 0 && failure == 0) {
+            failure = errno;
+            failedPath = sync.windowsPath;
+        }
+        close(sync.dirFd);
+    }
+    if (failure != 0) {
+        ThrowSystemError(failure, failedPath);
+    }
+}
+
+void DurableWrites::Settle(const std::string& hostDir, const std::optional<struct stat>& dirStatus,
+                           const std::string& windowsPath, bool deferred) {
+    if (deferred) {
+        Defer(hostDir, dirStatus, windowsPath);
+    } else {
+        SyncDirectory(hostDir, windowsPath);
+    }
+}
+
+void DurableWrites::Created(const std::string& hostDir, const std::optional<struct stat>& dirStatus,
+                            const std::string& windowsPath) {
+    if (depth_ > 0) {
+        Defer(hostDir, dirStatus, windowsPath);
+    }
+}
+
+void DurableWrites::Defer(const std::string& hostDir, const std::optional<struct stat>& dirStatus,
+                          const std::string& windowsPath) {
+    // The walk that resolved the entry read its directory's status already.
+    const auto status = dirStatus ? dirStatus : Status(hostDir);
+    if (!status || pending_.count(status->st_dev) != 0) {
+        return;
+    }
+    const int dirFd = OpenDirectory(hostDir);
+    if (dirFd < 0) {
+        ThrowSystemError(errno, windowsPath);
+    }
+    pending_[status->st_dev] = {dirFd, windowsPath};
+}
+
+} // namespace platform::host

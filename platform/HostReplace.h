@@ -1,0 +1,85 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+// A file appears under its name whole and durably: written to a hidden temporary file beside
+// it, then renamed over it.
+namespace platform::host {
+
+// A hidden file beside the target that becomes the target by a rename, or is removed.
+// Failures throw FileError for windowsPath.
+class TemporaryFile {
+public:
+    TemporaryFile(const std::string& hostDir, const std::string& targetName,
+                  const std::string& windowsPath);
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile();
+
+    int Descriptor() const { return fd_; }
+    const std::string& Path() const { return path_; }
+
+    void Write(const char* data, std::size_t size);
+    // result is the return value of a call that sets errno on failure.
+    void Check(int result);
+    void CheckError(int error);
+    // Closes the file, flushed first where asked, then renames it to target, over an
+    // existing one only where replaceExisting is set.
+    void CommitAs(const std::string& target, bool replaceExisting, bool flush);
+
+private:
+    [[noreturn]] void Fail(int error);
+
+    std::string windowsPath_;
+    std::string path_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
+
+// The mode and DOS attribute of the file at sourceHost, whose status is source.
+void KeepModeAndDosAttribute(TemporaryFile& file, const std::string& sourceHost,
+                             const struct stat& source);
+
+// When what is written reaches the disk. A file that replaces another is flushed before its
+// rename, and so is every file outside a write batch, its directory after the rename. In a
+// batch a new file and the directories written in are left to the end of the outermost
+// batch, which syncs each file system the batch wrote to once.
+class DurableWrites {
+public:
+    DurableWrites() = default;
+    DurableWrites(const DurableWrites&) = delete;
+    DurableWrites& operator=(const DurableWrites&) = delete;
+    ~DurableWrites();
+
+    void BeginBatch() { ++depth_; }
+    // Throws FileError where the final flush failed; an end without a batch does nothing.
+    void EndBatch();
+
+    // A file written now is left unflushed until the batch's end.
+    bool Defers(bool replacesExisting) const { return !replacesExisting && depth_ > 0; }
+    // A file was renamed into hostDir, whose status (links followed) dirStatus is where
+    // known: its directory is flushed now, or left to the batch's end where deferred.
+    void Settle(const std::string& hostDir, const std::optional<struct stat>& dirStatus,
+                const std::string& windowsPath, bool deferred);
+    // A directory was created in hostDir: in a batch, its file system is synced at the end.
+    void Created(const std::string& hostDir, const std::optional<struct stat>& dirStatus,
+                 const std::string& windowsPath);
+
+private:
+    void Defer(const std::string& hostDir, const std::optional<struct stat>& dirStatus,
+               const std::string& windowsPath);
+
+    struct PendingSync {
+        int dirFd = -1;
+        std::string windowsPath;
+    };
+
+    int depth_ = 0;
+    std::map<dev_t, PendingSync> pending_; // by device
+};
+
+} // namespace platform::host
