@@ -6,6 +6,7 @@
 #include "platform/FileError.h"
 #include "platform/HostCalls.h"
 #include "platform/HostNames.h"
+#include "platform/HostPathResolver.h"
 #include "platform/HostReplace.h"
 #include "platform/LineRecords.h"
 #include "platform/SystemError.h"
@@ -45,7 +46,7 @@ std::uint32_t AttributesOf(const std::string& hostPath, const std::string& hostN
 } // namespace
 
 HostFileSystem::HostFileSystem(const DriveMap& drives, Clock clock)
-    : drives_(drives), names_(clock ? std::move(clock) : Clock(host::RealTimeNow)) {}
+    : names_(clock ? std::move(clock) : Clock(host::RealTimeNow)), resolver_(drives, names_) {}
 
 HostFileSystem::~HostFileSystem() = default;
 
@@ -53,185 +54,9 @@ std::uint64_t HostFileSystem::DirectoryReads() const {
     return names_.Reads();
 }
 
-struct HostFileSystem::Resolved {
-    std::string windowsPath;
-    std::string parentHost; // empty for a drive root
-    std::string name;       // the existing host name, or the name to create
-    std::string requestedName;
-    std::string host;
-    bool isRoot = false;
-    bool parentFound = true; // every directory above the entry exists
-    bool exists = false;
-    bool throughLink = false; // a directory above the entry is a link
-    bool isLink = false;
-    std::optional<struct stat> status;       // links followed; empty for a broken link
-    std::optional<struct stat> parentStatus; // links followed, where the walk read it
-};
-
-HostFileSystem::Found HostFileSystem::FindEntry(const std::string& hostDir,
-                                                std::optional<struct stat>& dirStatus,
-                                                const std::string& name) const {
-    Found found{name, host::Join(hostDir, name), std::nullopt, true};
-    if (dirStatus) {
-        if (const auto known = names_.Known(hostDir, *dirStatus, name)) {
-            if (!*known) {
-                found.named = false;
-                return found;
-            }
-            if (**known != name) {
-                found.name = **known;
-                found.host = host::Join(hostDir, found.name);
-            }
-            found.linkStatus = host::LinkStatus(found.host);
-            return found;
-        }
-    }
-    found.linkStatus = host::LinkStatus(found.host);
-    if (found.linkStatus) {
-        return found;
-    }
-    if (!dirStatus) {
-        dirStatus = host::Status(hostDir);
-    }
-    std::optional<std::string> hostName =
-        dirStatus ? names_.Find(hostDir, *dirStatus, name) : std::nullopt;
-    if (!hostName) {
-        found.named = false;
-        return found;
-    }
-    found.name = std::move(*hostName);
-    found.host = host::Join(hostDir, found.name);
-    found.linkStatus = host::LinkStatus(found.host);
-    return found;
-}
-
-HostFileSystem::Resolved HostFileSystem::Resolve(const std::string& path, Access access) const {
-    Resolved entry;
-    entry.windowsPath = path;
-    const std::optional<WindowsPath> parsed = ParseWindowsPath(drives_.Absolute(path));
-    if (!parsed) {
-        host::Refuse(EINVAL, kPathFileAccessError, path);
-    }
-    const std::optional<std::filesystem::path> root = drives_.HostRoot(parsed->drive);
-    if (!root) {
-        host::Refuse(ENODEV, kDeviceUnavailable, path);
-    }
-    std::string current = root->string();
-    if (parsed->components.empty()) {
-        entry.isRoot = true;
-        entry.host = current;
-        entry.status = host::Status(current);
-        entry.exists = entry.status.has_value();
-        return entry;
-    }
-    const std::size_t last = parsed->components.size() - 1;
-    if (access == Access::kRead && ResolveExactSpelling(*parsed, current, entry)) {
-        return entry;
-    }
-    // One lstat per component where a kept listing or the exact spelling names it and it is
-    // no link.
-    std::optional<struct stat> currentStatus = host::Status(current); // links followed
-    for (std::size_t i = 0; i < last; ++i) {
-        const std::string& component = parsed->components[i];
-        if (!entry.parentFound) {
-            current = host::Join(current, component);
-            continue;
-        }
-        Found found = FindEntry(current, currentStatus, component);
-        current = std::move(found.host);
-        if (!found.named) {
-            entry.parentFound = false;
-            continue;
-        }
-        currentStatus = found.linkStatus;
-        if (currentStatus && S_ISLNK(currentStatus->st_mode)) {
-            if (!IsWorkDirectoryLink(*parsed, i)) {
-                entry.throughLink = true;
-            }
-            currentStatus = host::Status(current);
-        }
-        if (!currentStatus || !S_ISDIR(currentStatus->st_mode)) {
-            entry.parentFound = false;
-        }
-    }
-    entry.parentHost = current;
-    entry.requestedName = parsed->components[last];
-    if (!entry.parentFound) {
-        entry.name = entry.requestedName;
-        entry.host = host::Join(current, entry.name);
-        return entry;
-    }
-    Found found = FindEntry(current, currentStatus, entry.requestedName);
-    entry.parentStatus = currentStatus;
-    entry.name = std::move(found.name);
-    entry.host = std::move(found.host);
-    if (found.named && found.linkStatus) {
-        entry.exists = true;
-        entry.isLink = S_ISLNK(found.linkStatus->st_mode);
-        entry.status = entry.isLink ? host::Status(entry.host) : found.linkStatus;
-    }
-    return entry;
-}
-
-bool HostFileSystem::ResolveExactSpelling(const WindowsPath& path, const std::string& root,
-                                          Resolved& entry) {
-    std::string hostPath = root;
-    for (std::size_t i = 0; i + 1 < path.components.size(); ++i) {
-        hostPath = host::Join(hostPath, path.components[i]);
-    }
-    const std::string& name = path.components.back();
-    const std::string parentHost = hostPath;
-    hostPath = host::Join(hostPath, name);
-    const auto linkStatus = host::LinkStatus(hostPath);
-    if (!linkStatus) {
-        return false;
-    }
-    entry.parentHost = parentHost;
-    entry.name = name;
-    entry.requestedName = name;
-    entry.host = std::move(hostPath);
-    entry.exists = true;
-    entry.isLink = S_ISLNK(linkStatus->st_mode);
-    entry.status = entry.isLink ? host::Status(entry.host) : linkStatus;
-    return true;
-}
-
-struct stat HostFileSystem::StatExisting(const Resolved& entry) {
-    if (!entry.parentFound) {
-        host::Refuse(ENOENT, kPathNotFound, entry.windowsPath);
-    }
-    if (!entry.exists || !entry.status) {
-        host::Refuse(ENOENT, kFileNotFound, entry.windowsPath);
-    }
-    return *entry.status;
-}
-
-void HostFileSystem::RequireChangeable(const Resolved& entry) const {
-    if (!entry.parentFound) {
-        host::Refuse(ENOENT, kPathNotFound, entry.windowsPath);
-    }
-    if (entry.throughLink || entry.isLink) {
-        host::Refuse(EACCES, kPermissionDenied, entry.windowsPath);
-    }
-}
-
-void HostFileSystem::RequireParentForNewEntry(const Resolved& entry) const {
-    if (!entry.parentFound) {
-        host::Refuse(ENOENT, kPathNotFound, entry.windowsPath);
-    }
-    if (entry.throughLink) {
-        host::Refuse(EACCES, kPermissionDenied, entry.windowsPath);
-    }
-}
-
 std::string HostFileSystem::ListedDirectory(const std::string& dir) const {
-    const Resolved entry = Resolve(dir, Access::kRead);
-    if (!entry.parentFound || !entry.exists) {
-        host::Refuse(ENOENT, kPathNotFound, dir);
-    }
-    if (!entry.status || !S_ISDIR(entry.status->st_mode)) {
-        host::Refuse(ENOTDIR, kPathNotFound, dir);
-    }
+    const HostEntry entry = Resolve(dir, Access::kRead);
+    RequireDirectory(entry);
     return entry.host;
 }
 
@@ -337,7 +162,7 @@ HostFileSystem::ListDirectoriesAndNamedFiles(const std::string& dir,
 // The queries never throw: a path that cannot be resolved holds nothing.
 std::optional<struct stat> HostFileSystem::StatusForQuery(const std::string& path) const {
     try {
-        Resolved entry = Resolve(path, Access::kRead);
+        HostEntry entry = Resolve(path, Access::kRead);
         return entry.exists ? entry.status : std::nullopt;
     } catch (const FileError&) {
         return std::nullopt;
@@ -367,19 +192,12 @@ bool HostFileSystem::IsLink(const std::string& path) {
 }
 
 DirectoryId HostFileSystem::DirectoryIdentity(const std::string& dir) {
-    const Resolved entry = Resolve(dir, Access::kRead);
-    if (!entry.parentFound || !entry.exists) {
-        host::Refuse(ENOENT, kPathNotFound, dir);
-    }
-    const auto& status = entry.status;
-    if (!status || !S_ISDIR(status->st_mode)) {
-        host::Refuse(ENOTDIR, kPathNotFound, dir);
-    }
-    return {static_cast<std::uint64_t>(status->st_dev), static_cast<std::uint64_t>(status->st_ino)};
+    const struct stat status = RequireDirectory(Resolve(dir, Access::kRead));
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
 }
 
 void HostFileSystem::CreateDirectory(const std::string& dir) {
-    const Resolved entry = Resolve(dir, Access::kChange);
+    const HostEntry entry = Resolve(dir, Access::kChange);
     if (entry.isRoot || entry.exists) {
         host::Refuse(EEXIST, kFileExists, dir);
     }
@@ -393,7 +211,7 @@ void HostFileSystem::CreateDirectory(const std::string& dir) {
 }
 
 void HostFileSystem::RemoveDirectory(const std::string& dir) {
-    const Resolved entry = Resolve(dir, Access::kChange);
+    const HostEntry entry = Resolve(dir, Access::kChange);
     if (entry.isRoot) {
         host::Refuse(EBUSY, kPathFileAccessError, dir);
     }
@@ -424,12 +242,12 @@ void HostFileSystem::RemoveDirectory(const std::string& dir) {
 }
 
 void HostFileSystem::CopyFile(const std::string& from, const std::string& to, bool overwrite) {
-    const Resolved source = Resolve(from, Access::kRead);
+    const HostEntry source = Resolve(from, Access::kRead);
     const struct stat sourceStatus = StatExisting(source);
     if (!S_ISREG(sourceStatus.st_mode)) {
         host::Refuse(EISDIR, kPathFileAccessError, from);
     }
-    const Resolved target = Resolve(to, Access::kChange);
+    const HostEntry target = Resolve(to, Access::kChange);
     RequireParentForNewEntry(target);
     if (target.exists) {
         if (!overwrite) {
@@ -466,7 +284,7 @@ void HostFileSystem::CopyFile(const std::string& from, const std::string& to, bo
 }
 
 void HostFileSystem::Rename(const std::string& from, const std::string& to) {
-    const Resolved source = Resolve(from, Access::kChange);
+    const HostEntry source = Resolve(from, Access::kChange);
     if (source.isRoot) {
         host::Refuse(EBUSY, kPathFileAccessError, from);
     }
@@ -479,7 +297,7 @@ void HostFileSystem::Rename(const std::string& from, const std::string& to) {
     if (source.throughLink) {
         host::Refuse(EACCES, kPermissionDenied, from);
     }
-    const Resolved target = Resolve(to, Access::kChange);
+    const HostEntry target = Resolve(to, Access::kChange);
     if (target.isRoot) {
         host::Refuse(EEXIST, kFileExists, to);
     }
@@ -514,7 +332,7 @@ void HostFileSystem::Rename(const std::string& from, const std::string& to) {
 }
 
 void HostFileSystem::DeleteFile(const std::string& path) {
-    const Resolved entry = Resolve(path, Access::kChange);
+    const HostEntry entry = Resolve(path, Access::kChange);
     if (!entry.parentFound) {
         host::Refuse(ENOENT, kPathNotFound, path);
     }
@@ -540,12 +358,12 @@ void HostFileSystem::DeleteFile(const std::string& path) {
 }
 
 std::uint32_t HostFileSystem::GetAttributes(const std::string& path) {
-    const Resolved entry = Resolve(path, Access::kRead);
+    const HostEntry entry = Resolve(path, Access::kRead);
     return AttributesOf(entry.host, entry.name, StatExisting(entry));
 }
 
 void HostFileSystem::SetAttributes(const std::string& path, std::uint32_t attributes) {
-    const Resolved entry = Resolve(path, Access::kChange);
+    const HostEntry entry = Resolve(path, Access::kChange);
     const struct stat status = StatExisting(entry);
     RequireChangeable(entry);
     const mode_t mode = (attributes & kAttrReadOnly) != 0
@@ -574,7 +392,7 @@ FileTime HostFileSystem::GetModifiedTime(const std::string& path) {
 }
 
 void HostFileSystem::SetModifiedTime(const std::string& path, FileTime time) {
-    const Resolved entry = Resolve(path, Access::kChange);
+    const HostEntry entry = Resolve(path, Access::kChange);
     StatExisting(entry);
     RequireChangeable(entry);
     const struct timespec times[2] = {{0, UTIME_OMIT}, host::ToTimespec(time)};
@@ -588,7 +406,7 @@ FileTime HostFileSystem::GetAccessTime(const std::string& path) {
 }
 
 std::string HostFileSystem::ReadFile(const std::string& path) {
-    const Resolved entry = Resolve(path, Access::kRead);
+    const HostEntry entry = Resolve(path, Access::kRead);
     const struct stat status = StatExisting(entry);
     if (!S_ISREG(status.st_mode)) {
         host::Refuse(EISDIR, kPathFileAccessError, path);
@@ -638,7 +456,7 @@ void HostFileSystem::ReplaceFile(const std::string& path, const std::string& byt
 }
 
 bool HostFileSystem::ReplaceFileFrom(const std::string& path, ByteSource& source) {
-    const Resolved target = Resolve(path, Access::kChange);
+    const HostEntry target = Resolve(path, Access::kChange);
     if (target.isRoot) {
         host::Refuse(EISDIR, kPathFileAccessError, path);
     }
@@ -679,7 +497,7 @@ bool HostFileSystem::ReplaceFileFrom(const std::string& path, ByteSource& source
 }
 
 std::uint64_t HostFileSystem::FreeSpace(const std::string& dir) {
-    const Resolved resolved = Resolve(dir, Access::kRead);
+    const HostEntry resolved = Resolve(dir, Access::kRead);
     struct statvfs status {};
     if (statvfs(resolved.host.c_str(), &status) != 0) {
         ThrowSystemError(errno, dir);
@@ -687,7 +505,7 @@ std::uint64_t HostFileSystem::FreeSpace(const std::string& dir) {
     return static_cast<std::uint64_t>(status.f_bavail) * status.f_frsize;
 }
 
-void HostFileSystem::Settle(const Resolved& entry, bool deferred) {
+void HostFileSystem::Settle(const HostEntry& entry, bool deferred) {
     if (!entry.exists) {
         names_.Change(entry.parentHost, entry.parentStatus, {}, {entry.name});
     }
@@ -707,34 +525,11 @@ std::string HostFileSystem::HostPath(const std::string& path) {
 }
 
 void HostFileSystem::SetWorkDirectories(const std::vector<std::string>& dirs) {
-    workDirectories_.clear();
-    for (const std::string& dir : dirs) {
-        std::optional<WindowsPath> parsed = ParseWindowsPath(drives_.Absolute(dir));
-        if (!parsed) {
-            continue;
-        }
-        for (std::string& component : parsed->components) {
-            component = FoldCase(component);
-        }
-        workDirectories_.push_back(std::move(*parsed));
-    }
+    resolver_.SetWorkDirectories(dirs);
 }
 
-bool HostFileSystem::IsWorkDirectoryLink(const WindowsPath& path, std::size_t index) const {
-    for (const WindowsPath& work : workDirectories_) {
-        if (work.drive != path.drive || work.components.size() <= index ||
-            work.components.size() > path.components.size()) {
-            continue;
-        }
-        bool within = true;
-        for (std::size_t i = 0; within && i < work.components.size(); ++i) {
-            within = work.components[i] == FoldCase(path.components[i]);
-        }
-        if (within) {
-            return true;
-        }
-    }
-    return false;
+HostEntry HostFileSystem::Resolve(const std::string& path, Access access) const {
+    return resolver_.Resolve(path, access);
 }
 
 } // namespace platform

@@ -3,13 +3,11 @@
 #include "platform/DriveMap.h"
 #include "platform/FileSystem.h"
 #include "platform/HostListingCache.h"
+#include "platform/HostPathResolver.h"
 #include "platform/HostReplace.h"
 #include "platform/WindowsPath.h"
 
 #include <cstdint>
-#include <functional>
-#include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -86,42 +84,17 @@ public:
     std::uint64_t DirectoryReads() const;
 
 private:
-    struct Resolved;
-    // An entry of a directory by the name a lookup found for a Windows name.
-    struct Found {
-        std::string name; // the host name, or the Windows name where none was found
-        std::string host;
-        std::optional<struct stat> linkStatus; // empty where the entry is gone
-        bool named = true;                     // the exact spelling or the listing named it
-    };
-
-    // dirStatus (links followed) is read here when empty, for the listing's check.
-    Found FindEntry(const std::string& hostDir, std::optional<struct stat>& dirStatus,
-                    const std::string& name) const;
-    // Reading needs no word on links above the entry: the exact spelling of every component
-    // is tried first by one lstat of the whole path, and throughLink is then not set.
-    enum class Access { kRead, kChange };
-    Resolved Resolve(const std::string& path, Access access) const;
+    using Access = HostPathResolver::Access;
+    HostEntry Resolve(const std::string& path, Access access) const;
     std::optional<struct stat> StatusForQuery(const std::string& path) const;
-    // Fills entry where the whole path exists as spelt below root.
-    static bool ResolveExactSpelling(const WindowsPath& path, const std::string& root,
-                                     Resolved& entry);
-    // The entry must exist; its status with links followed.
-    static struct stat StatExisting(const Resolved& entry);
     // The host directory of a directory to be listed.
     std::string ListedDirectory(const std::string& dir) const;
-    // The entry is to be changed: neither it nor a directory above it may be a link.
-    void RequireChangeable(const Resolved& entry) const;
-    void RequireParentForNewEntry(const Resolved& entry) const;
-    // The link met at components[index] lies at or above a work directory that holds path.
-    bool IsWorkDirectoryLink(const WindowsPath& path, std::size_t index) const;
     // A file was written under its name in the entry's directory: flushed now, or left to
     // the batch's end where deferred.
-    void Settle(const Resolved& entry, bool deferred);
+    void Settle(const HostEntry& entry, bool deferred);
 
-    const DriveMap& drives_;
-    std::vector<WindowsPath> workDirectories_; // components folded
-    mutable HostListingCache names_;           // lookups that read a listing keep it
+    HostListingCache names_;
+    HostPathResolver resolver_; // over names_
     host::DurableWrites writes_;
 };
 
