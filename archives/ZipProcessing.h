@@ -9,7 +9,7 @@
 namespace archives {
 
 inline constexpr const char* kProcessZipTitle = "Process ZIP File ...";
-inline constexpr const char* kZipFilter = "Zip files (*.zip)|*.zip;*.ZIP|";
+inline constexpr const char* kZipFilter = "Zip files (*.zip)|*.zip|";
 inline constexpr const char* kZipExtension = "zip";
 
 // "There was a problem with the zip file(<path>).  It may be corrupt. (code <n>)"

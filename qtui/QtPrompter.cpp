@@ -9,7 +9,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 namespace qtui {
 
@@ -77,6 +81,72 @@ ui::MsgAnswer ToAnswer(int button) {
     }
 }
 
+bool IsDrivePath(const QString& text) {
+    return text.size() >= 2 && text[1] == ':' && text[0].unicode() < 128 && text[0].isLetter();
+}
+
+// The file dialog of the program: a path typed as the program shows paths ("C:\Downloads\x.zip")
+// is taken through the drive map.
+class DrivePathFileDialog : public QFileDialog {
+public:
+    DrivePathFileDialog(QWidget* parent, const QString& title, const platform::DriveMap& drives)
+        : QFileDialog(parent, title), drives_(drives) {}
+
+    void accept() override {
+        if (auto* edit = findChild<QLineEdit*>("fileNameEdit")) {
+            const QString typed = edit->text().trimmed();
+            if (IsDrivePath(typed)) {
+                if (const auto host = drives_.ToHost(typed.toStdString())) {
+                    edit->setText(QString::fromStdString(host->string()));
+                }
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    const platform::DriveMap& drives_;
+};
+
+// The given directory, else drive C:, else the first drive there is.
+QString StartDirectory(const platform::DriveMap& drives, const std::string& directory) {
+    std::vector<std::string> candidates{directory, "C:\\"};
+    for (const std::string& drive : drives.Drives()) {
+        candidates.push_back(drive + "\\");
+    }
+    for (const std::string& candidate : candidates) {
+        const auto host = candidate.empty() ? std::nullopt : drives.ToHost(candidate);
+        std::error_code error;
+        if (host && std::filesystem::is_directory(*host, error)) {
+            return QString::fromStdString(host->string());
+        }
+    }
+    return {};
+}
+
+QList<QUrl> DriveRoots(const platform::DriveMap& drives) {
+    QList<QUrl> roots;
+    for (const std::string& drive : drives.Drives()) {
+        if (const auto host = drives.HostRoot(drive[0])) {
+            roots << QUrl::fromLocalFile(QString::fromStdString(host->string()));
+        }
+    }
+    return roots;
+}
+
+// "*.zip" -> "*.[zZ][iI][pP]": names match whatever their case.
+QString AnyCase(const QString& pattern) {
+    QString result;
+    for (const QChar ch : pattern) {
+        if (ch.isLetter() && ch.toLower() != ch.toUpper()) {
+            result += QString("[%1%2]").arg(ch.toLower(), ch.toUpper());
+        } else {
+            result += ch;
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 ui::MsgAnswer QtPrompter::MsgBox(const std::string& text, ui::MsgButtons buttons,
@@ -130,9 +200,14 @@ QString ToQtFilter(const std::string& filter) {
     const QStringList parts = QString::fromStdString(filter).split('|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(';', ' ');
-        filters << parts[i] + " (" + patterns + ")";
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
+            const QString anyCase = AnyCase(pattern.trimmed());
+            if (!patterns.contains(anyCase)) {
+                patterns << anyCase;
+            }
+        }
+        filters << parts[i] + " (" + patterns.join(' ') + ")";
     }
     return filters.join(";;");
 }
@@ -141,15 +216,20 @@ std::optional<std::string> QtPrompter::ChooseOpenFile(const std::string& title,
                                                       const std::string& filter,
                                                       const std::string& directory,
                                                       const std::string& /*defaultExtension*/) {
-    const auto hostDirectory = drives_.ToHost(directory);
-    const QString chosen = QFileDialog::getOpenFileName(
-        QApplication::activeWindow(), QString::fromStdString(title),
-        hostDirectory ? QString::fromStdString(hostDirectory->string()) : QString(),
-        ToQtFilter(filter));
-    if (chosen.isEmpty()) {
+    DrivePathFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title),
+                               drives_);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The filter's own description is shown; its patterns, which match any case, are not.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(ToQtFilter(filter));
+    dialog.setSidebarUrls(DriveRoots(drives_));
+    dialog.setDirectory(StartDirectory(drives_, directory));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return drives_.ToWindows(std::filesystem::path(chosen.toStdString()));
+    return drives_.ToWindows(std::filesystem::path(dialog.selectedFiles().first().toStdString()));
 }
 
 } // namespace qtui

@@ -8,8 +8,9 @@
 namespace qtui {
 
 // Message boxes, input boxes and the file-open dialog on Qt Widgets. Every caption is the
-// application title and every text is shown as plain text. Chosen files come back as
-// Windows paths through the drive map.
+// application title and every text is shown as plain text. The file dialog starts in the given
+// directory, else on drive C:, lists the drives in its side bar and takes typed drive paths;
+// chosen files come back as Windows paths through the drive map.
 class QtPrompter : public ui::Prompter {
 public:
     explicit QtPrompter(const platform::DriveMap& drives) : drives_(drives) {}
@@ -26,7 +27,9 @@ private:
     const platform::DriveMap& drives_;
 };
 
-// "Zip files|*.zip;*.ZIP|All files|*.*" -> "Zip files (*.zip *.ZIP);;All files (*.*)".
+// "Zip files (*.zip)|*.zip|All files|*.*" -> "Zip files (*.zip) (*.[zZ][iI][pP]);;All files (*.*)":
+// the description as given and its patterns matching any case; the dialog shows only the
+// description.
 QString ToQtFilter(const std::string& filter);
 
 } // namespace qtui

@@ -20,7 +20,7 @@ public:
     virtual std::optional<std::string> InputBox(const std::string& prompt,
                                                 const std::string& defaultText, bool masked) = 0;
     // A Windows path of the chosen file; empty when cancelled. filter is
-    // "Description|*.zip;*.ZIP|..." as the program's dialogs give it.
+    // "Description|*.zip|..." as the program's dialogs give it; the patterns match any case.
     virtual std::optional<std::string> ChooseOpenFile(const std::string& title,
                                                       const std::string& filter,
                                                       const std::string& directory,

@@ -105,7 +105,7 @@ TEST_F(ZipProcessingTest, CancelledDialogChangesNothing) {
 
     EXPECT_EQ(gLastZipDir, "c:\\old\\");
     EXPECT_EQ(StagingFiles(), std::vector<std::string>{});
-    EXPECT_EQ(prompter.filter, "Zip files (*.zip)|*.zip;*.ZIP|");
+    EXPECT_EQ(prompter.filter, "Zip files (*.zip)|*.zip|");
     EXPECT_EQ(prompter.directory, "c:\\old\\");
     EXPECT_EQ(prompter.extension, "zip");
 }

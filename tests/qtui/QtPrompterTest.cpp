@@ -1,13 +1,17 @@
 #include "qtui/QtPrompter.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -90,15 +94,66 @@ TEST_F(QtPrompterTest, ChosenFileComesBackAsAWindowsPath) {
         "C:\\Downloads\\Cessna 172.zip");
 }
 
-TEST(QtFilter, DescriptionsAndPatternsBecomeQtFilters) {
+// The user types paths as the program shows them; the dialog starts on drive C: and lists
+// the drives; the filter reads as given and matches names in any case.
+TEST_F(QtPrompterTest, TheFileDialogSpeaksDrivePaths) {
+    QTemporaryDir c;
+    QTemporaryDir z;
+    const std::string host = c.path().toStdString();
+    std::filesystem::create_directories(host + "/Downloads");
+    for (const char* name : {"X.ZIP", "b.zip", "notes.txt"}) {
+        std::ofstream(host + "/Downloads/" + name) << "PK";
+    }
+    drives.Map('C', host);
+    drives.Map('Z', z.path().toStdString());
+
+    OnNextDialog<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.directory().absolutePath().toStdString(), host);
+        EXPECT_EQ(dialog.sidebarUrls(),
+                  (QList<QUrl>{QUrl::fromLocalFile(c.path()), QUrl::fromLocalFile(z.path())}));
+        auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(types, nullptr);
+        EXPECT_EQ(types->currentText().trimmed().toStdString(), "Zip files (*.zip)");
+
+        dialog.setDirectory(QString::fromStdString(host + "/Downloads"));
+        auto* model = dialog.findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        const QModelIndex downloads = model->index(QString::fromStdString(host + "/Downloads"));
+        QStringList listed;
+        const bool loaded = QTest::qWaitFor(
+            [&] {
+                listed.clear();
+                for (int row = 0; row < model->rowCount(downloads); ++row) {
+                    listed << model->index(row, 0, downloads).data().toString();
+                }
+                listed.sort();
+                return listed.size() >= 2;
+            },
+            10000);
+        EXPECT_TRUE(loaded);
+        EXPECT_EQ(listed, (QStringList{"X.ZIP", "b.zip"}));
+
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText("C:\\Downloads\\X.ZIP");
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+    EXPECT_EQ(
+        prompter.ChooseOpenFile("Process ZIP File ...", "Zip files (*.zip)|*.zip|", "", "zip"),
+        "C:\\Downloads\\X.ZIP");
+}
+
+TEST(QtFilter, DescriptionsStayAndPatternsMatchAnyCase) {
     struct Case {
         const char* given;
         const char* expected;
     };
     for (const Case& c :
-         {Case{"ZIP files|*.zip;*.ZIP", "ZIP files (*.zip *.ZIP)"},
-          Case{"Pictures|*.jpg;*.gif|All files|*.*", "Pictures (*.jpg *.gif);;All files (*.*)"},
-          Case{"", ""}}) {
+         {Case{"Zip files (*.zip)|*.zip|", "Zip files (*.zip) (*.[zZ][iI][pP])"},
+          Case{"ZIP files|*.zip;*.ZIP", "ZIP files (*.[zZ][iI][pP])"},
+          Case{"JPG or GIF format files (*.jpg;*.gif)|*.jpg;*.gif",
+               "JPG or GIF format files (*.jpg;*.gif) (*.[jJ][pP][gG] *.[gG][iI][fF])"},
+          Case{"All files|*.*", "All files (*.*)"}, Case{"", ""}}) {
         EXPECT_EQ(qtui::ToQtFilter(c.given).toStdString(), c.expected) << c.given;
     }
 }
