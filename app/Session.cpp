@@ -43,7 +43,7 @@ Session::Session(SessionServices services)
       restore_(fileCompression_), referenceList_(mainWindow_.Lists()),
       transfers_(transfers::TransferServices{s_.fileSystem, s_.prompter, packages_,
                                              mainWindow_.Form().prbProgress, restore_,
-                                             referenceList_}),
+                                             referenceList_, s_.forms.Pump()}),
       stagingCleanup_(s_.fileSystem, s_.prompter, packages_),
       crosscheck_(transfers::GaugeCrosscheckServices{
           s_.fileSystem, s_.forms, s_.prompter, packages_,

@@ -1,7 +1,7 @@
 // Installing a stored package of 1,000 to 20,000 files (its textures in one folder) into the
 // simulator, against the plain copy of the same tree: readdir, one read and write a file, the
 // modification time kept, and one sync of the file system at the end (what `cp -a` and
-// `sync` do).
+// `sync` do). The install also reports the longest stretch it kept the window from painting.
 
 #include "benchmarks/TransferWorld.h"
 #include "store/PackageStore.h"
@@ -102,9 +102,11 @@ void BM_InstallAgainstPlainCopy(benchmark::State& state) {
     for (auto _ : state) {
         std::string dest = "c:\\msfs\\aircraft\\pkg";
         install += Seconds([&] {
+            collection.pump.CommandStarts();
             if (!collection.transfers.CopyPackage(dest)) {
                 state.SkipWithError("the install failed");
             }
+            collection.pump.CommandEnded();
         });
         plain += Seconds([&] {
             CopyPlainly(plainSource, plainTarget);
@@ -123,6 +125,8 @@ void BM_InstallAgainstPlainCopy(benchmark::State& state) {
     state.counters["plain_ms"] = plain / runs * 1e3;
     state.counters["install_us_per_file"] = install / runs / files * 1e6;
     state.counters["install_per_plain"] = install / plain;
+    // The longest time the window went without painting during an install.
+    state.counters["repaint_gap_ms"] = collection.pump.LongestGapMs();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "benchmarks/RepaintGapPump.h"
 #include "benchmarks/StowholdView.h"
 #include "store/PackageStore.h"
 #include "tests/support/NeutralServices.h"
@@ -49,8 +50,9 @@ struct TransferWorld {
     MainForm mainForm;
     NothingToRestore restore;
     NoReferenceList report;
+    RepaintGapPump pump;
     transfers::PackageTransfers transfers{
-        {drive.Fs(), prompter, packages, mainForm.prbProgress, restore, report}};
+        {drive.Fs(), prompter, packages, mainForm.prbProgress, restore, report, pump}};
 };
 
 } // namespace benchmarks

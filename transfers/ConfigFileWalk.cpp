@@ -11,9 +11,9 @@ constexpr std::size_t kMaxEnteredSubdirectories = 1000;
 
 } // namespace
 
-ConfigFileWalk::ConfigFileWalk(platform::FileSystem& fileSystem, const std::string& dir,
-                               const std::vector<std::string>& fileNames)
-    : fileSystem_(fileSystem), fileNames_(fileNames) {
+ConfigFileWalk::ConfigFileWalk(platform::FileSystem& fileSystem, ui::EventPump& pump,
+                               const std::string& dir, const std::vector<std::string>& fileNames)
+    : fileSystem_(fileSystem), pump_(pump), fileNames_(fileNames) {
     for (const std::string& name : fileNames_) {
         found_[name];
     }
@@ -24,6 +24,7 @@ ConfigFileWalk::ConfigFileWalk(platform::FileSystem& fileSystem, const std::stri
 }
 
 void ConfigFileWalk::Enter(const std::string& dir, std::set<platform::DirectoryId>& entered) {
+    pump_.KeepWindowLive();
     std::vector<platform::DirEntry> entries;
     try {
         if (!entered.insert(fileSystem_.DirectoryIdentity(dir)).second) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileSystem.h"
+#include "ui/EventPump.h"
 
 #include <map>
 #include <set>
@@ -14,8 +15,8 @@ namespace transfers {
 // sub-directories of one directory, each real directory once).
 class ConfigFileWalk {
 public:
-    // fileNames: exact lower-case names.
-    ConfigFileWalk(platform::FileSystem& fileSystem, const std::string& dir,
+    // fileNames: exact lower-case names. The walk keeps the window live at each directory.
+    ConfigFileWalk(platform::FileSystem& fileSystem, ui::EventPump& pump, const std::string& dir,
                    const std::vector<std::string>& fileNames);
 
     bool Covers(const std::string& fileName) const { return found_.contains(fileName); }
@@ -32,6 +33,7 @@ private:
     void Enter(const std::string& dir, std::set<platform::DirectoryId>& entered);
 
     platform::FileSystem& fileSystem_;
+    ui::EventPump& pump_;
     std::vector<std::string> fileNames_;
     std::map<std::string, std::vector<std::string>> found_;
     bool complete_ = true;

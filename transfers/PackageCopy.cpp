@@ -67,6 +67,7 @@ const std::string& PackageCopy::BaseDir(Base base) const {
 }
 
 bool PackageCopy::CopyPackage(std::string& dest) {
+    const ui::EventPump::BusyScope busy(s_.pump);
     const Base base = RecogniseBase(dest);
     const std::string& baseDir = BaseDir(base);
     platform::FileSystem& fs = s_.fileSystem;
@@ -115,7 +116,7 @@ bool PackageCopy::CopyPackage(std::string& dest) {
     bar.SetVisible(false);
     if (copied) {
         try {
-            batch.End();
+            s_.pump.KeepWindowLiveWhile([&batch] { batch.End(); });
         } catch (const platform::FileError&) {
             s_.prompter.MsgBox(PackageFlushProblemMessage(dest), ui::MsgButtons::OK,
                                ui::MsgIcon::Exclamation);
@@ -159,6 +160,7 @@ bool PackageCopy::CopyKind(int kind, Target& target) {
     // The gauge searches of a collection copy all read the same new panel.cfg.
     ReferenceSearch::Batch batch(references_);
     for (const std::string& source : files) {
+        s_.pump.KeepWindowLive();
         const std::string name = store::GetLastPathPart(source, false);
         if (name == kCompressionMarkerName ||
             (kind == store::kGauges && !GaugeUsedByPackagePanel(target.dir, name))) {
@@ -227,6 +229,7 @@ bool PackageCopy::InstallMiscFiles(std::vector<std::string>& placed) {
     const bool hasEffects = s_.fileSystem.IsDirectory(msfs + "effects");
     for (const std::string& source :
          s_.packages.Package().gComponentFiles[store::kMiscellaneous].Filled()) {
+        s_.pump.KeepWindowLive();
         const std::string name = store::GetLastPathPart(source, false);
         for (const auto& [extension, dir] :
              {std::pair{".fx", std::string("effects\\")},

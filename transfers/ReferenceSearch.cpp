@@ -21,7 +21,8 @@ std::shared_ptr<ConfigFileIndex> ReferenceSearch::IndexFor(const std::string& di
     const int capacity = s_.packages.State().gMaxFiles;
     if (batchDepth_ == 0) {
         return std::make_shared<ConfigFileIndex>(
-            s_.fileSystem, ConfigFileWalk(s_.fileSystem, dir, {fileName}), fileName, capacity);
+            s_.fileSystem, ConfigFileWalk(s_.fileSystem, s_.pump, dir, {fileName}), fileName,
+            capacity);
     }
     auto& index = batchIndexes_[{dir, fileName}];
     if (!index) {
@@ -31,7 +32,7 @@ std::shared_ptr<ConfigFileIndex> ReferenceSearch::IndexFor(const std::string& di
             if (!batchNames_.contains(fileName)) {
                 names.push_back(fileName);
             }
-            walk = std::make_shared<ConfigFileWalk>(s_.fileSystem, dir, names);
+            walk = std::make_shared<ConfigFileWalk>(s_.fileSystem, s_.pump, dir, names);
         }
         index = std::make_shared<ConfigFileIndex>(s_.fileSystem, *walk, fileName, capacity);
     }
@@ -76,6 +77,7 @@ bool ReferenceSearch::FindAliasUsers(const std::string& dir, const std::string& 
 
 ReferenceResult ReferenceSearch::Search(const std::string& dir, const std::string& fileName,
                                         bool listHits, const HitTest& hitTest) {
+    const ui::EventPump::BusyScope busy(s_.pump);
     ui::ProgressBar& bar = s_.prbProgress;
     const bool ownsBar = !bar.Visible();
     if (ownsBar) {
@@ -99,6 +101,7 @@ ReferenceResult ReferenceSearch::Search(const std::string& dir, const std::strin
         if (!listHits && result.found) {
             break;
         }
+        s_.pump.KeepWindowLive();
         const bool hit = hitTest(*index, i);
         if (!index->WasRead(i)) {
             result.complete = false;

@@ -13,6 +13,7 @@ SharedGauges::SharedGauges(TransferServices services, ReferenceSearch& reference
 
 bool SharedGauges::InstallOrRemovePackageGauges(const std::string& base, int mode,
                                                 std::vector<std::string>* placed) {
+    const ui::EventPump::BusyScope busy(s_.pump);
     const std::string gaugesDir = base + "gauges\\";
     if (!s_.fileSystem.IsDirectory(base + "gauges")) {
         s_.prompter.MsgBox(base + kGaugesDirMissingMessage, ui::MsgButtons::OK,
@@ -29,6 +30,7 @@ bool SharedGauges::InstallOrRemovePackageGauges(const std::string& base, int mod
     bool keptUnchecked = false;
     bool complete = true;
     for (const std::string& source : gauges) {
+        s_.pump.KeepWindowLive();
         const std::string name = store::GetLastPathPart(source, false);
         const std::string target = gaugesDir + name;
         if (mode == kInstallGauges) {

@@ -4,6 +4,7 @@
 #include "store/PackageStore.h"
 #include "transfers/CompressedFileRestore.h"
 #include "transfers/ReferenceReport.h"
+#include "ui/EventPump.h"
 #include "ui/ProgressBar.h"
 #include "ui/Prompter.h"
 
@@ -18,6 +19,8 @@ struct TransferServices {
     ui::ProgressBar& prbProgress;
     CompressedFileRestore& compressedFiles;
     ReferenceReport& referenceList;
+    // Paces the long loops so the window repaints; its busy flag holds off input meanwhile.
+    ui::EventPump& pump;
 };
 
 } // namespace transfers

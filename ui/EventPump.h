@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <future>
+#include <utility>
 
 namespace ui {
 
@@ -24,6 +26,19 @@ public:
             lastRepaints_ = now;
             LetPendingRepaintsRun();
         }
+    }
+
+    // Runs work, one call that blocks for long with no loop to pace (the flush of a whole
+    // command's writes), on a thread of its own while this thread keeps the window live;
+    // answers what work answers or throws what it throws. work must share nothing with what
+    // a repaint runs.
+    template <class Work> auto KeepWindowLiveWhile(Work&& work) {
+        auto done = std::async(std::launch::async, std::forward<Work>(work));
+        // Looks often enough that the repaint falls due at most a quarter interval late.
+        while (done.wait_for(kRepaintInterval / 4) != std::future_status::ready) {
+            KeepWindowLive();
+        }
+        return done.get();
     }
 
     bool Busy() const { return busyDepth_ > 0; }

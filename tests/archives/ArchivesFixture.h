@@ -5,6 +5,7 @@
 #include "tests/archives/ZipFixtures.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/NeutralServices.h"
+#include "tests/support/RecordingPump.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TempDrive.h"
 #include "ui/Form.h"
@@ -17,33 +18,6 @@
 #include <vector>
 
 namespace archivestest {
-
-// Counts the pumps and whether the busy flag was set at each. With a step, its clock moves
-// by the step at each look, as if every step of work took that long.
-class RecordingPump : public ui::EventPump {
-public:
-    int pumped = 0;
-    int pumpedWhileIdle = 0;
-    std::chrono::milliseconds step{0};
-    void LetPendingRepaintsRun() override {
-        ++pumped;
-        if (!Busy()) {
-            ++pumpedWhileIdle;
-        }
-    }
-
-protected:
-    Clock::time_point Now() const override {
-        if (step.count() == 0) {
-            return EventPump::Now();
-        }
-        elapsed_ += step;
-        return Clock::time_point(elapsed_);
-    }
-
-private:
-    mutable std::chrono::milliseconds elapsed_{1000};
-};
 
 class NoMainWindow : public store::MainWindowLink {
 public:
@@ -105,7 +79,7 @@ protected:
     testsupport::TempDrive drive;
     testsupport::FaultyFileSystem fs{drive.Fs()};
     testsupport::ScriptedPrompter script;
-    RecordingPump pump;
+    testsupport::RecordingPump pump;
     NoMainWindow mainWindow;
     LabelDisplay display;
     testsupport::EveryPictureAccepted pictures;

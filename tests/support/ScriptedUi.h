@@ -1,24 +1,14 @@
 #pragma once
 
+#include "tests/support/RecordingPump.h"
 #include "tests/support/ScriptedPrompter.h"
-#include "ui/EventPump.h"
 #include "ui/Forms.h"
 
 namespace testsupport {
 
-// An event pump that only counts how often it was asked to let events run.
-class CountingEventPump : public ui::EventPump {
-public:
-    void LetPendingRepaintsRun() override { ++pumped_; }
-    int Pumped() const { return pumped_; }
-
-private:
-    int pumped_ = 0;
-};
-
 namespace detail {
 struct PumpHolder {
-    CountingEventPump pump;
+    RecordingPump pump;
 };
 } // namespace detail
 
@@ -36,7 +26,7 @@ public:
     // The frame of the form's border style, for every headless forms service of the tests.
     static ui::Size FrameOf(const ui::Form& form);
 
-    CountingEventPump& Pump() { return pump; }
+    RecordingPump& Pump() { return pump; }
     // The form last given the focus; null when none was.
     const ui::Form* ActiveForm() const { return active_; }
     ScriptedPrompter& Script() { return script_; }

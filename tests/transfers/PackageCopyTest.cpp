@@ -78,6 +78,22 @@ TEST_F(PackageCopyTest, InstallLaysThePackageOutAsTheSimulatorWantsIt) {
     EXPECT_FALSE(mainForm.prbProgress.Visible());
 }
 
+TEST_F(PackageCopyTest, EveryCopyLetsTheWindowPaintAndTakesNoInputMeanwhile) {
+    StoreMyPlane();
+    // Each look at the clock finds 30 ms more: every file takes that long.
+    pump.step = std::chrono::milliseconds(30);
+    for (const char* target : {"c:\\msfs\\aircraft\\My Plane", "c:\\staging\\aircraft\\My Plane",
+                               "c:\\stowhold\\Jets\\My Copy"}) {
+        const int before = pump.pumped;
+        std::string dest = target;
+        ASSERT_TRUE(transfers.CopyPackage(dest)) << target;
+        // At least every other file of the package, the shared gauges and files too.
+        EXPECT_GE(pump.pumped - before, 5) << target;
+        EXPECT_EQ(pump.pumpedWhileIdle, 0) << target;
+        EXPECT_FALSE(pump.Busy()) << target;
+    }
+}
+
 TEST_F(PackageCopyTest, SharedFilesOfTheSameNameStayAndEffectsNeedTheirDirectory) {
     StoreMyPlane();
     std::filesystem::remove(drive.HostPath("c:\\msfs\\effects"));

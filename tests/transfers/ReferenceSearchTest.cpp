@@ -75,6 +75,31 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"AliasWithoutAnythingBefore", "my plane\\panel", "my plane\\panel", false, false}),
     [](const ::testing::TestParamInfo<LineCase>& row) { return std::string(row.param.name); });
 
+TEST_F(ReferenceSearchTest, SearchesLetTheWindowPaintAndTakeNoInputMeanwhile) {
+    for (int i = 0; i < 10; ++i) {
+        drive.WriteFile(std::string(kAircraft) + "a" + std::to_string(i) + "\\panel\\panel.cfg",
+                        "gauge00=abc!x\r\n");
+    }
+    // Each look at the clock finds 30 ms more: every directory and file takes that long.
+    pump.step = std::chrono::milliseconds(30);
+    transfers::ReferenceSearch& search = transfers.References();
+    const std::vector<std::pair<const char*, std::function<void()>>> searches = {
+        {"gauge search", [&] { Gauge("none"); }},
+        {"alias users", [&] { search.FindAliasUsers(kAircraft, "panel", "Nobody"); }},
+        {"batch of gauge searches", [&] {
+             transfers::ReferenceSearch::Batch batch(search);
+             Gauge("none");
+             Gauge("other");
+         }}};
+    for (const auto& [name, run] : searches) {
+        const int before = pump.pumped;
+        run();
+        // Eleven aircraft directories, ten panel directories, ten files read.
+        EXPECT_GE(pump.pumped - before, 10) << name;
+        EXPECT_EQ(pump.pumpedWhileIdle, 0) << name;
+    }
+}
+
 TEST_F(ReferenceSearchTest, ListsAircraftWithTheirInstalledMark) {
     drive.WriteFile("c:\\msfs\\aircraft\\b747\\panel\\panel.cfg", "alias=base\\panel\r\n");
     drive.WriteFile("c:\\msfs\\aircraft\\c172\\panel.alt\\panel.cfg", "alias=base\\panel\r\n");

@@ -3,6 +3,7 @@
 #include "store/PackageStore.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/NeutralServices.h"
+#include "tests/support/RecordingPump.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TempDrive.h"
 #include "transfers/PackageTransfers.h"
@@ -117,8 +118,9 @@ protected:
     ProgressForm mainForm;
     RecordingRestore restore;
     RecordingReferenceReport report;
+    testsupport::RecordingPump pump;
     transfers::PackageTransfers transfers{
-        {fs, prompter, packages, mainForm.prbProgress, restore, report}};
+        {fs, prompter, packages, mainForm.prbProgress, restore, report, pump}};
 };
 
 } // namespace transferstest

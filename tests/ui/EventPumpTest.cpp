@@ -1,6 +1,9 @@
 #include "ui/EventPump.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace uitest {
@@ -40,6 +43,33 @@ TEST(EventPumpTest, LongLoopNeverKeepsTheWindowWaitingLongerThanTheInterval) {
             EXPECT_GE(gap, ui::EventPump::kRepaintInterval / 2) << row.name;
         }
     }
+}
+
+// A pump on the real clock that counts its repaints.
+class CountingPump : public ui::EventPump {
+public:
+    std::atomic<int> repaints{0};
+    void LetPendingRepaintsRun() override { ++repaints; }
+};
+
+TEST(EventPumpTest, ABlockingCallRunsWhileTheWindowRepaints) {
+    CountingPump pump;
+    // The call ends only once the window has repainted three times meanwhile.
+    const int answer = pump.KeepWindowLiveWhile([&pump] {
+        while (pump.repaints < 3) {
+            std::this_thread::sleep_for(milliseconds(5));
+        }
+        return 42;
+    });
+    EXPECT_EQ(answer, 42);
+    EXPECT_GE(pump.repaints, 3);
+}
+
+TEST(EventPumpTest, WhatABlockingCallThrowsReachesTheCaller) {
+    CountingPump pump;
+    EXPECT_THROW(
+        pump.KeepWindowLiveWhile([]() -> void { throw std::runtime_error("flush failed"); }),
+        std::runtime_error);
 }
 
 } // namespace
