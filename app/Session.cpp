@@ -30,7 +30,7 @@ Session::Session(SessionServices services)
       pictureLoader_(s_.fileSystem, mainWindowPort_),
       packages_(store::PackageStoreServices{s_.fileSystem, s_.prompter, mainWindowPort_,
                                             mainWindowPort_, fileCompression_, pictureLoader_,
-                                            configReductionPort_}),
+                                            configReductionPort_, s_.forms.Pump()}),
       configReduction_({s_.fileSystem, s_.prompter, s_.forms, packages_, centerForm_}),
       settings_(settings::SettingsServices{s_.fileSystem, s_.shell, s_.prompter, s_.forms,
                                            s_.screen, packages_.GetLocations(), packages_.State(),

@@ -18,9 +18,9 @@ public:
     // otherwise a libzip error number (a read failure of the file gives its file error).
     int RunZip(const std::string& filePath, std::string& archive);
 
-    // The library's progress while it compresses: lets pending repaints and the progress bar
-    // run, never user input.
-    void OnZipPrint() { pump_.LetPendingRepaintsRun(); }
+    // The library's progress while it compresses: keeps the window and its progress bar live,
+    // never taking user input.
+    void OnZipPrint() { pump_.KeepWindowLive(); }
 
 private:
     platform::FileSystem& fileSystem_;

@@ -33,7 +33,7 @@ struct ArchivesWorld {
     testsupport::NoConfigReduction reduction;
     archives::ArchiveBindings bindings{drive.Fs(), prompter, pump};
     store::PackageStore packages{
-        {drive.Fs(), prompter, mainWindow, display, bindings.Files(), pictures, reduction}};
+        {drive.Fs(), prompter, mainWindow, display, bindings.Files(), pictures, reduction, pump}};
 };
 
 } // namespace benchmarks

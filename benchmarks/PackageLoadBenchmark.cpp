@@ -2,6 +2,7 @@
 // cache warm and cold (a new file system object, as in a fresh process), against the plain
 // recursive walk of the same tree that reads every file's size (readdir and fstatat).
 
+#include "benchmarks/StillPump.h"
 #include "benchmarks/StowholdView.h"
 #include "platform/DriveMap.h"
 #include "platform/FileError.h"
@@ -166,6 +167,7 @@ void BM_LoadPackageStowholdView(benchmark::State& state) {
     testsupport::NothingCompressed compression;
     testsupport::EveryPictureAccepted pictures;
     testsupport::NoConfigReduction reduction;
+    benchmarks::StillPump pump;
     double seconds = 0;
     std::size_t loaded = 0;
     for (auto _ : state) {
@@ -173,7 +175,7 @@ void BM_LoadPackageStowholdView(benchmark::State& state) {
             fileSystem = std::make_unique<platform::HostFileSystem>(package.Drives());
         }
         store::PackageStore packageStore(
-            {*fileSystem, prompter, mainWindow, display, compression, pictures, reduction});
+            {*fileSystem, prompter, mainWindow, display, compression, pictures, reduction, pump});
         packageStore.GetLocations().gStagingDir = "c:\\staging\\";
         packageStore.GetLocations().gStowholdDir = "c:\\stowhold\\";
         packageStore.State().gMaxFiles = fileCount;

@@ -6,6 +6,7 @@
 //     plain image reader.
 // The pictures are hard links to one generated JPEG, so the collection stays small on disk.
 
+#include "benchmarks/StillPump.h"
 #include "images/PhotoList.h"
 #include "images/frmPhotos.h"
 #include "platform/DriveMap.h"
@@ -146,8 +147,9 @@ struct GalleryReader {
     testsupport::NothingCompressed compression;
     testsupport::EveryPictureAccepted pictures;
     testsupport::NoConfigReduction reduction;
+    benchmarks::StillPump pump;
     store::PackageStore packages{
-        {fileSystem, prompter, mainWindow, display, compression, pictures, reduction}};
+        {fileSystem, prompter, mainWindow, display, compression, pictures, reduction, pump}};
 };
 
 std::size_t PlainRecursiveListing(const std::filesystem::path& dir) {

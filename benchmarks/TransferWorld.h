@@ -45,12 +45,12 @@ struct TransferWorld {
     testsupport::NothingCompressed compressionTest;
     testsupport::EveryPictureAccepted pictureTest;
     testsupport::NoConfigReduction reduction;
+    RepaintGapPump pump;
     store::PackageStore packages{
-        {drive.Fs(), prompter, mainWindow, display, compressionTest, pictureTest, reduction}};
+        {drive.Fs(), prompter, mainWindow, display, compressionTest, pictureTest, reduction, pump}};
     MainForm mainForm;
     NothingToRestore restore;
     NoReferenceList report;
-    RepaintGapPump pump;
     transfers::PackageTransfers transfers{
         {drive.Fs(), prompter, packages, mainForm.prbProgress, restore, report, pump}};
 };

@@ -37,8 +37,8 @@ struct DirectoryWalks::Walk {
 };
 
 DirectoryWalks::DirectoryWalks(platform::FileSystem& fileSystem, StoreState& state,
-                               ConfigReaders& readers)
-    : fileSystem_(fileSystem), state_(state), readers_(readers) {}
+                               ConfigReaders& readers, ui::EventPump& pump)
+    : fileSystem_(fileSystem), state_(state), readers_(readers), pump_(pump) {}
 
 FoundFiles DirectoryWalks::FindPackageFiles(const std::string& dir, const FileSearch& search,
                                             const SearchObservers& observers) {
@@ -105,13 +105,17 @@ FoundFiles DirectoryWalks::SearchListedFiles(std::span<const ListedFile> files,
     walk.search = search;
     walk.observers = observers;
     walk.fileLimit = static_cast<std::size_t>(std::max(state_.gMaxFiles, 0));
+    const ui::EventPump::BusyScope busy(pump_);
     for (const ListedFile& file : files) {
+        pump_.KeepWindowLive();
         ExamineFile(file, walk);
     }
     return std::move(walk.found);
 }
 
 void DirectoryWalks::Enter(const std::string& dir, const std::string& spelledDir, Walk& walk) {
+    const ui::EventPump::BusyScope busy(pump_);
+    pump_.KeepWindowLive();
     std::vector<platform::DirEntry> entries;
     try {
         if (!walk.entered.insert(fileSystem_.DirectoryIdentity(spelledDir)).second) {
@@ -124,6 +128,7 @@ void DirectoryWalks::Enter(const std::string& dir, const std::string& spelledDir
     const std::string lowerDir = walk.collectFiles ? platform::LowerCase(dir) : std::string();
     std::vector<std::pair<std::string, std::string>> subdirectories;
     for (const platform::DirEntry& entry : entries) {
+        pump_.KeepWindowLive();
         if (!entry.isDirectory) {
             if (walk.collectFiles) {
                 std::string name = platform::LowerCase(entry.name);

@@ -5,6 +5,7 @@
 #include "store/FileSearch.h"
 #include "store/SearchObservers.h"
 #include "store/StoreState.h"
+#include "ui/EventPump.h"
 
 #include <span>
 #include <string>
@@ -15,12 +16,14 @@ namespace store {
 // The recursive searches every subsystem uses to see what lies on disk. A directory's
 // entries are all read before any of its sub-directories is entered, at most 1000
 // sub-directories of one directory are entered, and each real directory is entered once
-// however many links lead to it. Nothing that fails is reported: the walk goes on.
+// however many links lead to it. Nothing that fails is reported: the walk goes on. A walk
+// keeps the window live at each entry, with the busy flag set.
 class DirectoryWalks {
 public:
     // readers tell panel bitmaps from the others; state gives the file limit gMaxFiles and
     // holds DirectoryList.
-    DirectoryWalks(platform::FileSystem& fileSystem, StoreState& state, ConfigReaders& readers);
+    DirectoryWalks(platform::FileSystem& fileSystem, StoreState& state, ConfigReaders& readers,
+                   ui::EventPump& pump);
 
     // The files below dir (ending "\") that match search, the files of a directory before
     // those of its sub-directories; observers do their work on the files met and matched.
@@ -57,6 +60,7 @@ private:
     platform::FileSystem& fileSystem_;
     StoreState& state_;
     ConfigReaders& readers_;
+    ui::EventPump& pump_;
 };
 
 } // namespace store

@@ -48,9 +48,10 @@ std::string RemoveFileProblemMessage(const std::string& path) {
 }
 
 FileRemoval::FileRemoval(platform::FileSystem& fileSystem, ui::Prompter& prompter,
-                         MainWindowLink& mainWindow, StoreState& state, DirectoryWalks& walks)
+                         MainWindowLink& mainWindow, StoreState& state, DirectoryWalks& walks,
+                         ui::EventPump& pump)
     : fileSystem_(fileSystem), prompter_(prompter), mainWindow_(mainWindow), state_(state),
-      walks_(walks) {}
+      walks_(walks), pump_(pump) {}
 
 bool FileRemoval::EmptyDirTree(const std::string& dir, HiddenEntries hidden) {
     if (!MayBeEmptied(dir)) {
@@ -58,16 +59,19 @@ bool FileRemoval::EmptyDirTree(const std::string& dir, HiddenEntries hidden) {
         mainWindow_.EndProgram();
         return false;
     }
+    const ui::EventPump::BusyScope busy(pump_);
     state_.directoryList.Reset(state_.gDirMax);
     state_.foundFileList.Reset(state_.gMaxFiles);
     walks_.ListTreeForRemoval(dir, hidden == HiddenEntries::kRemoved);
 
     bool removed = true;
     for (const std::string& file : state_.foundFileList.gFoundFiles.Filled()) {
+        pump_.KeepWindowLive();
         removed = DeleteFileForced(file) && removed;
     }
     const std::span<const std::string> directories = state_.directoryList.gDirList.Filled();
     for (auto directory = directories.rbegin(); directory != directories.rend(); ++directory) {
+        pump_.KeepWindowLive();
         try {
             fileSystem_.RemoveDirectory(*directory);
         } catch (const platform::FileError&) {

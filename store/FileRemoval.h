@@ -4,6 +4,7 @@
 #include "store/DirectoryWalks.h"
 #include "store/MainWindowLink.h"
 #include "store/StoreState.h"
+#include "ui/EventPump.h"
 #include "ui/Prompter.h"
 
 #include <string>
@@ -29,13 +30,15 @@ enum class HiddenEntries { kLeft, kRemoved };
 class FileRemoval {
 public:
     FileRemoval(platform::FileSystem& fileSystem, ui::Prompter& prompter,
-                MainWindowLink& mainWindow, StoreState& state, DirectoryWalks& walks);
+                MainWindowLink& mainWindow, StoreState& state, DirectoryWalks& walks,
+                ui::EventPump& pump);
 
     // Deletes every file and sub-directory below dir, deepest first; dir itself stays. dir
     // must be an absolute drive path ending in "\" below a drive root, every part of it a
     // plain name; any other path is a fatal inconsistency that ends the program.
     // Fills DirectoryList and FoundFileList with what it meant to remove. False when a file
-    // or directory could not be removed (each was reported).
+    // or directory could not be removed (each was reported). Keeps the window live at each
+    // entry removed, with the busy flag set.
     bool EmptyDirTree(const std::string& dir, HiddenEntries hidden = HiddenEntries::kLeft);
 
     // Clears the file's attributes, then deletes it. A file that does not exist is no
@@ -48,6 +51,7 @@ private:
     MainWindowLink& mainWindow_;
     StoreState& state_;
     DirectoryWalks& walks_;
+    ui::EventPump& pump_;
 };
 
 } // namespace store

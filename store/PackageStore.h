@@ -19,6 +19,7 @@
 #include "store/SearchObservers.h"
 #include "store/StoreQueries.h"
 #include "store/StoreState.h"
+#include "ui/EventPump.h"
 #include "ui/Prompter.h"
 
 namespace store {
@@ -32,6 +33,8 @@ struct PackageStoreServices {
     CompressionTest& compressionTest;
     PictureTest& pictureTest;
     ConfigReduction& reduction;
+    // Paces the walks and removals so the window repaints; its busy flag holds off input.
+    ui::EventPump& pump;
 };
 
 // The package store of one session: the locations, the shared lists, the walks and removals,

@@ -98,8 +98,11 @@ bool MSFSImport::CopyFolderToStaging(const std::string& folder) {
     const std::string source = s_.packages.GetLocations().gMSFSDir + "aircraft\\" + folder + "\\";
     const std::string lowerSource = platform::LowerCase(source);
     const std::string& staging = s_.packages.GetLocations().gStagingDir;
+    ui::EventPump& pump = s_.forms.Pump();
+    const ui::EventPump::BusyScope busy(pump);
     platform::WriteBatch batch(s_.fileSystem);
     for (const store::ListedFile& file : s_.packages.Walks().ListPackageFiles(source)) {
+        pump.KeepWindowLive();
         const std::string relative = file.lowerPath.substr(lowerSource.size());
         for (std::size_t slash = relative.find('\\'); slash != std::string::npos;
              slash = relative.find('\\', slash + 1)) {
@@ -115,7 +118,7 @@ bool MSFSImport::CopyFolderToStaging(const std::string& folder) {
         }
     }
     try {
-        batch.End();
+        pump.KeepWindowLiveWhile([&batch] { batch.End(); });
     } catch (const platform::FileError& error) {
         ShowCopyError(error.Number());
         return false;

@@ -86,7 +86,7 @@ protected:
     testsupport::NoConfigReduction reduction;
     archives::ArchiveBindings bindings{fs, script, pump};
     store::PackageStore packages{
-        {fs, script, mainWindow, display, bindings.Files(), pictures, reduction}};
+        {fs, script, mainWindow, display, bindings.Files(), pictures, reduction, pump}};
 };
 
 } // namespace archivestest

@@ -66,7 +66,7 @@ public:
     testsupport::EveryPictureAccepted pictureTest;
     testsupport::NoConfigReduction reduction;
     store::PackageStore packages{
-        {fs, script, link, display, compressionTest, pictureTest, reduction}};
+        {fs, script, link, display, compressionTest, pictureTest, reduction, forms.Pump()}};
     settings::SettingsState settingsState;
     mainwindow::MainWindow window{{fs, shell, forms, script, packages, settingsState}};
     RecordingOperations operations;

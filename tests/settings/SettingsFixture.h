@@ -227,8 +227,8 @@ protected:
     testsupport::NoConfigReaders readers;
     store::StoreState storeState;
     store::Locations locations;
-    store::DirectoryWalks walks{fileSystem, storeState, readers};
-    store::FileRemoval removal{fileSystem, script, mainWindowLink, storeState, walks};
+    store::DirectoryWalks walks{fileSystem, storeState, readers, forms.Pump()};
+    store::FileRemoval removal{fileSystem, script, mainWindowLink, storeState, walks, forms.Pump()};
     std::vector<std::string> centered;
     int endProgramUnloads = 0;
     settings::Settings settingsSubsystem{

@@ -1,6 +1,7 @@
 #include "tests/store/StoreFixture.h"
 #include "tests/support/FaultyFileSystem.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace storetest {
@@ -24,6 +25,37 @@ protected:
         return false;
     }
 };
+
+TEST_F(FileRemovalTest, WalksAndTheRemovalLetTheWindowPaintAndTakeNoInputMeanwhile) {
+    for (const char* dir : {"panel", "sound", "texture"}) {
+        for (int i = 0; i < 5; ++i) {
+            drive.WriteFile(std::string("c:\\pkg\\") + dir + "\\f" + std::to_string(i) + ".bmp",
+                            "x");
+        }
+    }
+    // Each look at the clock finds 30 ms more: every entry takes that long.
+    pump.step = std::chrono::milliseconds(30);
+    const std::vector<std::pair<const char*, std::function<void()>>> runs = {
+        {"file search",
+         [&] {
+             walks.FindPackageFiles("c:\\pkg\\", {"bmp", store::kByExtension});
+         }},
+        {"directory listing", [&] { walks.ListSubdirectories("c:\\pkg\\", false); }},
+        {"search of a listing",
+         [&] {
+             const auto files = walks.ListPackageFiles("c:\\pkg\\");
+             walks.SearchListedFiles(files, {"bmp", store::kByExtension}, {});
+         }},
+        {"removal", [&] { EXPECT_TRUE(removal.EmptyDirTree("c:\\pkg\\")); }}};
+    for (const auto& [name, run] : runs) {
+        const int before = pump.pumped;
+        run();
+        // Fifteen files in three directories: at least every other entry.
+        EXPECT_GE(pump.pumped - before, 8) << name;
+        EXPECT_EQ(pump.pumpedWhileIdle, 0) << name;
+    }
+    EXPECT_FALSE(pump.Busy());
+}
 
 TEST_F(FileRemovalTest, APathThatIsNotASafeTreeEndsTheProgramAndDeletesNothing) {
     drive.WriteFile("c:\\x\\keep.txt", "keep");
@@ -102,7 +134,7 @@ TEST_F(FileRemovalTest, AReadOnlyFileOnAReadOnlyMediumIsReportedAndStays) {
     testsupport::FaultyFileSystem cd(drive.Fs());
     cd.FailOn(testsupport::FaultyOperation::SetAttributes, "c:\\cd\\stuck.txt")
         .FailOn(testsupport::FaultyOperation::Delete, "c:\\cd\\stuck.txt");
-    store::FileRemoval cdRemoval{cd, prompter, mainWindow, state, walks};
+    store::FileRemoval cdRemoval{cd, prompter, mainWindow, state, walks, pump};
 
     prompter.ExpectMessage("There was a problem removing file c:\\CD\\Stuck.txt - It may be set to "
                            "READ-ONLY mode (i.e. it is on a CD) or it may still be in use.  Check "
@@ -122,8 +154,8 @@ TEST_F(FileRemovalTest, DirectoriesThatCannotBeRemovedAreReportedOneByOne) {
     state.gMaxFiles = 3;
     testsupport::FaultyFileSystem media(drive.Fs());
     media.FailOn(testsupport::FaultyOperation::Delete, "c:\\stage\\b\\two.txt");
-    store::DirectoryWalks mediaWalks{media, state, readers};
-    store::FileRemoval mediaRemoval{media, prompter, mainWindow, state, mediaWalks};
+    store::DirectoryWalks mediaWalks{media, state, readers, pump};
+    store::FileRemoval mediaRemoval{media, prompter, mainWindow, state, mediaWalks, pump};
 
     prompter.ExpectMessage(
         "There was a problem removing file c:\\stage\\b\\two.txt - It may be set "

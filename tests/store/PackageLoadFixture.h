@@ -217,7 +217,8 @@ struct LoadRig {
     DisplayingPictureTest pictures{display};
     FakeMainWindow mainWindow;
     RecordingReduction reduction;
-    store::DirectoryWalks walks{fs, state, readers};
+    testsupport::RecordingPump pump;
+    store::DirectoryWalks walks{fs, state, readers, pump};
     store::CompressionProbe compressionProbe{compression, state};
     store::PictureCheck pictureCheck{pictures, mainWindow};
     store::CompressionMarkerRead compressionMarkerRead{fs, state};
@@ -228,7 +229,7 @@ struct LoadRig {
     WalkPerSearch perSearch{fs, walks};
     store::PackageSearch& search;
     store::SearchAwarePrompter awarePrompter{prompter, search};
-    store::FileRemoval removal{fs, awarePrompter, mainWindow, state, walks};
+    store::FileRemoval removal{fs, awarePrompter, mainWindow, state, walks, pump};
     store::StoreQueries queries{fs, awarePrompter, mainWindow, locations, state};
     store::ComponentCollector collector;
     store::PackageLoader loader;

@@ -10,6 +10,7 @@
 #include "store/PictureTest.h"
 #include "store/StoreQueries.h"
 #include "store/StoreState.h"
+#include "tests/support/RecordingPump.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TempDrive.h"
 #include "ui/ProgramEnded.h"
@@ -128,12 +129,13 @@ protected:
     FakeMainWindow mainWindow;
     store::StoreState state;
     store::Locations locations;
-    store::DirectoryWalks walks{drive.Fs(), state, readers};
+    testsupport::RecordingPump pump;
+    store::DirectoryWalks walks{drive.Fs(), state, readers, pump};
     store::CompressionProbe compressionProbe{compression, state};
     store::PictureCheck pictureCheck{pictures, mainWindow};
     store::CompressionMarkerRead compressionMarkerRead{drive.Fs(), state};
     store::ConfigFileReading configFileReading{readers};
-    store::FileRemoval removal{drive.Fs(), prompter, mainWindow, state, walks};
+    store::FileRemoval removal{drive.Fs(), prompter, mainWindow, state, walks, pump};
     store::StoreQueries queries{drive.Fs(), prompter, mainWindow, locations, state};
 };
 

@@ -86,8 +86,13 @@ TEST_F(MSFSImportTest, CopiesTheFolderTreeIntoTheStagingRootWithAFreshMarker) {
 
     Rows offered;
     ExpectWindowPicking("B737", offered);
+    // Each look at the clock finds 30 ms more: every file copied takes that long.
+    forms.Pump().step = std::chrono::milliseconds(30);
     import.ShowImportWindow();
     EXPECT_EQ(offered, Rows{"B737"});
+    // The window paints at least at every other file, and takes no input meanwhile.
+    EXPECT_GE(forms.Pump().pumped, 2);
+    EXPECT_EQ(forms.Pump().pumpedWhileIdle, 0);
 
     EXPECT_FALSE(import.Window().IsLoaded());
     EXPECT_TRUE(crosscheck.gImportGaugesPending);

@@ -79,9 +79,9 @@ TEST_F(PackageCopyTest, InstallLaysThePackageOutAsTheSimulatorWantsIt) {
 }
 
 TEST_F(PackageCopyTest, EveryCopyLetsTheWindowPaintAndTakesNoInputMeanwhile) {
-    StoreMyPlane();
     // Each look at the clock finds 30 ms more: every file takes that long.
     pump.step = std::chrono::milliseconds(30);
+    StoreMyPlane();
     for (const char* target : {"c:\\msfs\\aircraft\\My Plane", "c:\\staging\\aircraft\\My Plane",
                                "c:\\stowhold\\Jets\\My Copy"}) {
         const int before = pump.pumped;

@@ -3,6 +3,7 @@
 #include "store/PackageStore.h"
 #include "tests/store/PackageLoadFixture.h"
 #include "tests/support/FaultyFileSystem.h"
+#include "tests/support/RecordingPump.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TempDrive.h"
 
@@ -14,7 +15,8 @@ namespace transferstest {
 // to fail chosen operations.
 struct StagingStoreRig {
     StagingStoreRig(platform::FileSystem& fileSystem, ui::Prompter& prompter)
-        : packages({fileSystem, prompter, mainWindow, display, compression, pictures, reduction}) {
+        : packages(
+              {fileSystem, prompter, mainWindow, display, compression, pictures, reduction, pump}) {
         store::Locations& locations = packages.GetLocations();
         locations.gStagingDir = "c:\\staging\\";
         locations.gStowholdDir = "c:\\stowhold\\";
@@ -32,6 +34,7 @@ struct StagingStoreRig {
     storetest::RecordingCompressionTest compression;
     storetest::DisplayingPictureTest pictures{display};
     storetest::RecordingReduction reduction;
+    testsupport::RecordingPump pump;
     store::PackageStore packages;
 };
 

@@ -113,12 +113,12 @@ protected:
     testsupport::NothingCompressed compressionTest;
     testsupport::EveryPictureAccepted pictureTest;
     testsupport::NoConfigReduction reduction;
+    testsupport::RecordingPump pump;
     store::PackageStore packages{
-        {fs, prompter, mainWindow, display, compressionTest, pictureTest, reduction}};
+        {fs, prompter, mainWindow, display, compressionTest, pictureTest, reduction, pump}};
     ProgressForm mainForm;
     RecordingRestore restore;
     RecordingReferenceReport report;
-    testsupport::RecordingPump pump;
     transfers::PackageTransfers transfers{
         {fs, prompter, packages, mainForm.prbProgress, restore, report, pump}};
 };
