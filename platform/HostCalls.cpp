@@ -84,12 +84,28 @@ std::optional<std::vector<std::string>> ReadNames(int dirFd, int& error) {
     return names;
 }
 
+namespace {
+
+// read(), again where a signal interrupted it: the count, 0 at the end, -1 with errno set.
 ssize_t ReadSome(int fd, char* data, std::size_t size) {
     for (;;) {
         const ssize_t count = read(fd, data, size);
         if (count >= 0 || errno != EINTR) {
             return count;
         }
+    }
+}
+
+} // namespace
+
+void ReadToEnd(int fd, const std::string& windowsPath,
+               const std::function<void(const char* data, std::size_t size)>& take) {
+    char buffer[65536];
+    for (ssize_t count = 0; (count = ReadSome(fd, buffer, sizeof buffer)) != 0;) {
+        if (count < 0) {
+            ThrowSystemError(errno, windowsPath);
+        }
+        take(buffer, static_cast<std::size_t>(count));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <dirent.h>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,8 +51,10 @@ DirHandle OpenEntries(int dirFd);
 // Raw host names of the directory open as dirFd, without "." and "..", as OpenEntries.
 std::optional<std::vector<std::string>> ReadNames(int dirFd, int& error);
 
-// read(), again where a signal interrupted it: the count, 0 at the end, -1 with errno set.
-ssize_t ReadSome(int fd, char* data, std::size_t size);
+// Reads the file open as fd to its end, again where a signal interrupted a read, handing
+// each piece to take; a failed read throws for windowsPath.
+void ReadToEnd(int fd, const std::string& windowsPath,
+               const std::function<void(const char* data, std::size_t size)>& take);
 
 // Renames unless the target exists; 0 or the errno.
 int RenameNoReplace(const std::string& from, const std::string& to);

@@ -268,13 +268,8 @@ void HostFileSystem::CopyFile(const std::string& from, const std::string& to, bo
         ThrowSystemError(errno, from);
     }
     host::TemporaryFile copy(target.parentHost, target.name, to);
-    char buffer[65536];
-    for (ssize_t count = 0; (count = host::ReadSome(input.Get(), buffer, sizeof buffer)) != 0;) {
-        if (count < 0) {
-            ThrowSystemError(errno, from);
-        }
-        copy.Write(buffer, static_cast<std::size_t>(count));
-    }
+    host::ReadToEnd(input.Get(), from,
+                    [&copy](const char* data, std::size_t size) { copy.Write(data, size); });
     host::KeepModeAndDosAttribute(copy, source.host, sourceStatus);
     const struct timespec times[2] = {{0, UTIME_NOW}, sourceStatus.st_mtim};
     copy.Check(futimens(copy.Descriptor(), times));
@@ -416,13 +411,8 @@ std::string HostFileSystem::ReadFile(const std::string& path) {
         ThrowSystemError(errno, path);
     }
     std::string bytes;
-    char buffer[65536];
-    for (ssize_t count = 0; (count = host::ReadSome(input.Get(), buffer, sizeof buffer)) != 0;) {
-        if (count < 0) {
-            ThrowSystemError(errno, path);
-        }
-        bytes.append(buffer, static_cast<std::size_t>(count));
-    }
+    host::ReadToEnd(input.Get(), path,
+                    [&bytes](const char* data, std::size_t size) { bytes.append(data, size); });
     return bytes;
 }
 
