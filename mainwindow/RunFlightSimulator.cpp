@@ -44,7 +44,13 @@ bool StartFlightSimulator(platform::FileSystem& fileSystem, platform::Shell& she
         prompter.MsgBox(kSimulatorNotFoundMessage, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
         return false;
     }
-    if (!shell.StartProgram(*simulator, {}, platform::WindowState::MaximizedFocus).Started()) {
+    const platform::ShellResult started =
+        shell.StartProgram(*simulator, {}, platform::WindowState::MaximizedFocus);
+    if (started.outcome == platform::ShellOutcome::WineMissing) {
+        prompter.MsgBox(kWineMissingMessage, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+        return false;
+    }
+    if (!started.Started()) {
         prompter.MsgBox(SimulatorNotStartedMessage(*simulator), ui::MsgButtons::OK,
                         ui::MsgIcon::Exclamation);
         return false;

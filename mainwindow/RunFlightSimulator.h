@@ -12,6 +12,9 @@ class MainWindow;
 inline constexpr const char* kSimulatorNotFoundMessage =
     "Flight Simulator executable not found.  Please check MSFS location supplied to Stowhold "
     "Manager.";
+inline constexpr const char* kWineMissingMessage =
+    "Wine is not installed (no wine program on the PATH), so Flight Simulator cannot be "
+    "started.  Install wine and wine32 (see the README).";
 // Tried in this order in the MSFS directory.
 inline constexpr std::array<const char*, 6> kSimulatorExecutables = {
     "fs2002.exe", "fs2000.exe", "cfs2.exe", "cfs.exe", "fltsim98.exe", "fltsim95.exe"};
@@ -19,8 +22,8 @@ inline constexpr std::array<const char*, 6> kSimulatorExecutables = {
 std::string SimulatorNotStartedMessage(const std::string& path);
 
 // Starts the first simulator executable of the MSFS directory (a normal file; hidden and
-// system files are not found), maximised. Says why when none is found or it cannot be
-// started; answers whether it started.
+// system files are not found), maximised. Says why when none is found, wine is missing or
+// it cannot be started; answers whether it started.
 bool StartFlightSimulator(platform::FileSystem& fileSystem, platform::Shell& shell,
                           ui::Prompter& prompter, const std::string& msfsDir);
 

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace platform {
@@ -26,6 +27,10 @@ bool QtProcessLauncher::StartDetached(const Request& request) {
     }
     process.setStandardInputFile(QProcess::nullDevice());
     return process.startDetached();
+}
+
+bool QtProcessLauncher::IsOnPath(const std::string& program) const {
+    return !QStandardPaths::findExecutable(QString::fromStdString(program)).isEmpty();
 }
 
 } // namespace platform

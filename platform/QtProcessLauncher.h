@@ -8,6 +8,7 @@ namespace platform {
 class QtProcessLauncher : public ProcessLauncher {
 public:
     bool StartDetached(const Request& request) override;
+    bool IsOnPath(const std::string& program) const override;
 };
 
 } // namespace platform

@@ -107,6 +107,9 @@ ShellResult HostShell::StartProgram(const std::string& programPath,
         return Failed(kShellFileNotFound);
     }
     if (windowsProgram) {
+        if (!launcher_.IsOnPath("wine")) {
+            return {ShellOutcome::WineMissing, kShellFileNotFound};
+        }
         request.arguments.push_back(request.program);
         request.program = "wine";
         request.environment = WineEnvironment();

@@ -13,7 +13,8 @@ namespace platform {
 // How a started program's window is shown.
 enum class WindowState { NormalFocus, MinimizedNoFocus, MaximizedFocus };
 
-enum class ShellOutcome { Started, NeedsConfirmation, Failed };
+// WineMissing: a Windows program was not started because no wine program is on the PATH.
+enum class ShellOutcome { Started, NeedsConfirmation, Failed, WineMissing };
 
 // Codes as the shell's "Open" verb answers them: above 32 when started, 32 or less when not.
 inline constexpr int kShellStarted = 42;
@@ -44,7 +45,8 @@ public:
     // A text file in a text editor (Notepad); a program file is refused as by OpenDocument.
     virtual ShellResult OpenInTextEditor(const std::string& path) = 0;
     // Starts a program. A Windows program (a drive path or a bare name such as
-    // "msinfo32.exe") runs under Wine in its own directory.
+    // "msinfo32.exe") runs under Wine in its own directory; without wine on the PATH the
+    // answer is WineMissing.
     virtual ShellResult StartProgram(const std::string& programPath,
                                      const std::vector<std::string>& arguments,
                                      WindowState windowState) = 0;
@@ -67,6 +69,8 @@ public:
 
     virtual ~ProcessLauncher() = default;
     virtual bool StartDetached(const Request& request) = 0;
+    // Whether a bare program name is found as an executable file on the PATH.
+    virtual bool IsOnPath(const std::string& program) const = 0;
 };
 
 // The Linux shell: xdg-open for documents, folders and addresses, and wine, with the drive

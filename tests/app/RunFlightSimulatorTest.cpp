@@ -1,9 +1,12 @@
 #include "mainwindow/RunFlightSimulator.h"
 
+#include "platform/QtProcessLauncher.h"
 #include "tests/app/SessionFixture.h"
 #include "tests/app/ShownTexts.h"
 #include "ui/ProgramEnded.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace apptest {
@@ -81,6 +84,24 @@ TEST(StartFlightSimulatorTest, ASimulatorThatCannotStartIsReportedAndNotCountedA
                          MsgButtons::OK, MsgIcon::Exclamation);
     EXPECT_FALSE(mainwindow::StartFlightSimulator(drive.Fs(), shell, script, "c:\\fs\\"));
     EXPECT_EQ(shell.calls, std::vector<std::string>{"program c:\\fs\\cfs.exe"});
+}
+
+TEST(StartFlightSimulatorTest, WithoutWineOnThePathTheUserIsToldThatWineIsMissing) {
+    testsupport::TempDrive drive;
+    testsupport::ScriptedPrompter script;
+    platform::QtProcessLauncher launcher;
+    platform::HostShell shell(drive.Fs(), drive.Drives(), launcher);
+    drive.WriteFile("c:\\fs\\fs2002.exe", "exe");
+    const std::filesystem::path emptyBin = drive.Root() / "bin";
+    std::filesystem::create_directories(emptyBin);
+    const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", emptyBin.c_str(), 1);
+    script.ExpectMessage("Wine is not installed (no wine program on the PATH), so Flight "
+                         "Simulator cannot be started.  Install wine and wine32 (see the README).",
+                         MsgButtons::OK, MsgIcon::Exclamation);
+    const bool started = mainwindow::StartFlightSimulator(drive.Fs(), shell, script, "c:\\fs\\");
+    setenv("PATH", savedPath.c_str(), 1);
+    EXPECT_FALSE(started);
 }
 
 } // namespace

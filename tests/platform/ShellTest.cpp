@@ -15,8 +15,12 @@ public:
         requests.push_back(request);
         return succeed;
     }
+    bool IsOnPath(const std::string& program) const override {
+        return program == "wine" && wineOnPath;
+    }
     std::vector<Request> requests;
     bool succeed = true;
+    bool wineOnPath = true;
 };
 
 class HostShellTest : public ::testing::Test {
@@ -96,6 +100,22 @@ TEST_F(HostShellTest, WindowsProgramsRunUnderWineWithTheirArgumentsAsGiven) {
     EXPECT_EQ(request.workingDirectory, drive.HostPath("c:\\MSFS").string() + "/");
     // A map of our own has no Wine prefix to pass on.
     EXPECT_TRUE(request.environment.empty());
+}
+
+TEST_F(HostShellTest, WithoutWineOnThePathNoWindowsProgramIsLaunched) {
+    launcher.wineOnPath = false;
+    for (const char* program : {"c:\\msfs\\fs2002.exe", "msinfo32.exe"}) {
+        const auto result = shell.StartProgram(program, {}, platform::WindowState::NormalFocus);
+        EXPECT_EQ(result.outcome, ShellOutcome::WineMissing) << program;
+        EXPECT_LE(result.code, 32) << program;
+    }
+    EXPECT_EQ(
+        shell.StartProgram("c:\\msfs\\fs2000.exe", {}, platform::WindowState::NormalFocus).outcome,
+        ShellOutcome::Failed);
+    EXPECT_TRUE(launcher.requests.empty());
+    drive.WriteFile("c:\\tools\\run", "#!/bin/sh");
+    EXPECT_TRUE(
+        shell.StartProgram("c:\\tools\\run", {}, platform::WindowState::NormalFocus).Started());
 }
 
 TEST_F(HostShellTest, WineGetsThePrefixTheDrivesCameFrom) {
