@@ -3,6 +3,7 @@
 #include "mainwindow/CommandTexts.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PackageFileOpening.h"
+#include "mainwindow/UnopenedReport.h"
 #include "mainwindow/ViewTexts.h"
 
 #include <string_view>
@@ -56,7 +57,7 @@ void ComponentFiles::OpenComponentFile(int kind) {
         return;
     }
     if (OpensInNotepad(list.List(current))) {
-        s_.shell.OpenInTextEditor(path);
+        ReportIfNotOpened(s_.prompter, path, s_.shell.OpenInTextEditor(path));
         return;
     }
     OpenPackageFile(s_.shell, s_.prompter, path);
@@ -116,7 +117,7 @@ void ComponentFiles::cmdExplore_Click() {
                                    ? locations.gStagingDir
                                    : locations.gStowholdDir + f.cboPackageCategory.Text() + "\\" +
                                          mainWindow_.GetSelectedPackageName();
-    s_.shell.OpenFolder(target);
+    ReportIfNotOpened(s_.prompter, target, s_.shell.OpenFolder(target));
 }
 
 // A missing help document is not reported.

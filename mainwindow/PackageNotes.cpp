@@ -2,6 +2,7 @@
 
 #include "mainwindow/CommandTexts.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/UnopenedReport.h"
 #include "platform/FileError.h"
 
 namespace mainwindow {
@@ -31,7 +32,8 @@ void PackageNotes::mnuCreateNotes_Click() {
     if (!CreateNotesFile(DocumentationDir())) {
         return;
     }
-    s_.shell.OpenInTextEditor(DocumentationDir() + "\\" + kNotesFileName);
+    const std::string notes = DocumentationDir() + "\\" + kNotesFileName;
+    ReportIfNotOpened(s_.prompter, notes, s_.shell.OpenInTextEditor(notes));
     RefreshView();
 }
 
@@ -49,7 +51,7 @@ void PackageNotes::mnuReadNotes_Click() {
     if (notes.empty()) {
         return;
     }
-    s_.shell.OpenInTextEditor(notes);
+    ReportIfNotOpened(s_.prompter, notes, s_.shell.OpenInTextEditor(notes));
 }
 
 std::string PackageNotes::ExistingNotes() {

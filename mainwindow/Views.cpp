@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/UnopenedReport.h"
 #include "mainwindow/ViewTexts.h"
 #include "platform/Encoding.h"
 #include "platform/FileError.h"
@@ -103,7 +104,8 @@ int MainWindow::CountStagingAircraftCfg() {
 // Several aircraft.cfg in Staging: Explorer is opened on Staging and the user asked until one
 // is left, or Staging is emptied, or the program ends.
 void MainWindow::ResolveSeveralAircraftCfg() {
-    s_.shell.OpenFolder(s_.packages.GetLocations().gStagingDir);
+    const std::string& staging = s_.packages.GetLocations().gStagingDir;
+    ReportIfNotOpened(s_.prompter, staging, s_.shell.OpenFolder(staging));
     const ui::MsgAnswer answer = s_.prompter.MsgBox(kSeveralAircraftCfgQuestion,
                                                     ui::MsgButtons::OKCancel, ui::MsgIcon::None);
     if (answer == ui::MsgAnswer::OK) {

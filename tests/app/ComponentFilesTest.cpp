@@ -140,6 +140,15 @@ TEST_F(ComponentFilesTest, ExploreOpensThePackageTheCategoryOrStaging) {
                                         "folder c:\\stowhold\\Empty\\", "folder c:\\stage\\"}));
 }
 
+TEST_F(ComponentFilesTest, AFolderThatNothingOpensIsReportedByName) {
+    StartProgram();
+    shell.opens = false;
+    script.ExpectMessage("c:\\stowhold\\A\\One could not be opened: no program to open it was "
+                         "found.",
+                         MsgButtons::OK, MsgIcon::Exclamation);
+    Main().cmdExplore.Click();
+}
+
 TEST_F(ComponentFilesTest, ExploreOfAnInstalledPackageWarnsAndStillOpens) {
     drive.MakeDir("c:\\fs2002\\aircraft\\One");
     StartProgram();

@@ -39,6 +39,17 @@ TEST_F(PackageNotesTest, CreatingMakesTheDocumentationDirectoryAnEmptyFileAndOpe
     Main().mnuCreateNotes.Click();
 }
 
+TEST_F(PackageNotesTest, NotesThatNothingOpensAreReportedByName) {
+    StartProgram();
+    shell.opens = false;
+    ExpectExclamation("c:\\stowhold\\A\\One\\Documentation\\sx_note.txt could not be opened: "
+                      "no program to open it was found.");
+    Main().mnuCreateNotes.Click();
+    ExpectExclamation("c:\\stowhold\\a\\one\\documentation\\sx_note.txt could not be opened: "
+                      "no program to open it was found.");
+    Main().mnuReadNotes.Click();
+}
+
 // Read and Delete act on the notes file the package holds, wherever its file list has it.
 TEST_F(PackageNotesTest, NotesInAnyDirectoryOfThePackageAreReadAndDeletedWhereTheyLie) {
     const struct {

@@ -32,9 +32,15 @@ public:
     }
     platform::ShellResult OpenUrl(const std::string& url) override { return Record("url " + url); }
 
+    // Off: as a desktop without a program to open anything (no xdg-open).
+    bool opens = true;
+
 private:
     platform::ShellResult Record(std::string call) {
         calls.push_back(std::move(call));
+        if (!opens) {
+            return {platform::ShellOutcome::Failed, platform::kShellNoAssociation};
+        }
         return {platform::ShellOutcome::Started, platform::kShellStarted};
     }
 };

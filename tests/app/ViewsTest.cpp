@@ -135,6 +135,21 @@ TEST_F(ViewsTest, TwoAircraftCfgInStagingAreInsistedOnUntilOneIsLeft) {
     EXPECT_EQ(Main().lblHeader.Caption(), shown::kStagingHeader);
 }
 
+TEST_F(ViewsTest, AStagingThatNothingOpensIsReportedBeforeTheQuestion) {
+    drive.WriteFile("c:\\stage\\one\\aircraft.cfg", "[fltsim.0]\r\ntitle=One\r\n");
+    drive.WriteFile("c:\\stage\\two\\aircraft.cfg", "[fltsim.0]\r\ntitle=Two\r\n");
+    StartProgram();
+    shell.opens = false;
+    script
+        .ExpectMessage("c:\\stage\\ could not be opened: no program to open it was found.",
+                       MsgButtons::OK, MsgIcon::Exclamation)
+        .ExpectMessage(shown::kSeveralAircraftCfgQuestion, MsgButtons::OKCancel, MsgIcon::None,
+                       MsgAnswer::Cancel)
+        .ExpectMessage(shown::kClearStagingOfSeveralQuestion, MsgButtons::YesNo, MsgIcon::None,
+                       MsgAnswer::Yes);
+    Main().cmdGoToStaging.Click();
+}
+
 TEST_F(ViewsTest, DecliningToClearSeveralAircraftCfgEndsTheProgram) {
     drive.WriteFile("c:\\stage\\one\\aircraft.cfg", "[fltsim.0]\r\n");
     drive.WriteFile("c:\\stage\\two\\aircraft.cfg", "[fltsim.0]\r\n");
