@@ -11,10 +11,20 @@ namespace benchmarks {
 // first repaint, between two repaints, and from the last repaint to its end.
 class RepaintGapPump : public ui::EventPump {
 public:
-    void LetPendingRepaintsRun() override { Mark(); }
+    void LetPendingRepaintsRun() override {
+        if (commandRuns_) {
+            Mark();
+        }
+    }
 
-    void CommandStarts() { last_ = Clock::now(); }
-    void CommandEnded() { Mark(); }
+    void CommandStarts() {
+        commandRuns_ = true;
+        last_ = Clock::now();
+    }
+    void CommandEnded() {
+        Mark();
+        commandRuns_ = false;
+    }
     double LongestGapMs() const {
         return std::chrono::duration<double, std::milli>(longest_).count();
     }
@@ -26,6 +36,8 @@ private:
         last_ = now;
     }
 
+    // Repaints outside a command (the package load before it) are not timed.
+    bool commandRuns_ = false;
     Clock::time_point last_{};
     Clock::duration longest_{};
 };
