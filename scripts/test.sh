@@ -7,8 +7,6 @@ scripts/install-deps.sh
 scripts/check-hygiene.sh
 
 jobs=$(nproc)
-export ASAN_OPTIONS=detect_leaks=0
-export UBSAN_OPTIONS=print_stacktrace=1
 
 for preset in ci asan; do
     echo "=== build and test: $preset ==="
