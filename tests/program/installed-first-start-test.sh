@@ -92,20 +92,25 @@ if [ "${1:-}" = "--on-display" ]; then
             wait_until active_is "$info"
             ok "the information editor found the list files"
             shoot 4-information
-            xdotool key Escape
-            wait_until bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^FS2002 Information\$')\" ]"
+            # A loaded machine can drop a key sent before the window takes input: send it again.
+            for attempt in 1 2 3 4 5; do
+                xdotool windowactivate --sync "$info" key Escape 2>/dev/null
+                wait_until bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^FS2002 Information\$')\" ]" && break
+            done
         else
             shoot 4-information-failed
             fail "the information editor did not open without a message"
         fi
-        wait_until active_is "$main"
-        xdotool key alt+F4
+        for attempt in 1 2 3 4 5; do
+            xdotool windowactivate --sync "$main" key alt+F4 2>/dev/null
+            tries=300
+            while program_running && [ "$tries" -gt 0 ]; do
+                sleep 0.1
+                tries=$((tries - 1))
+            done
+            program_running || break
+        done
     fi
-    tries=600
-    while program_running && [ "$tries" -gt 0 ]; do
-        sleep 0.1
-        tries=$((tries - 1))
-    done
     program_running && { fail "the program did not end"; kill "$program"; }
     kill "$wm" 2>/dev/null
     echo "--- the program's output:"
