@@ -45,7 +45,7 @@ FoundFiles DirectoryWalks::FindPackageFiles(const std::string& dir, const FileSe
     Walk walk;
     walk.collectFiles = true;
     walk.search = search;
-    walk.observers = observers;
+    walk.observers = observers.For(search);
     walk.fileLimit = static_cast<std::size_t>(std::max(state_.gMaxFiles, 0));
     Enter(dir, dir, walk);
     return std::move(walk.found);
@@ -103,7 +103,7 @@ FoundFiles DirectoryWalks::SearchListedFiles(std::span<const ListedFile> files,
                                              const SearchObservers& observers) {
     Walk walk;
     walk.search = search;
-    walk.observers = observers;
+    walk.observers = observers.For(search);
     walk.fileLimit = static_cast<std::size_t>(std::max(state_.gMaxFiles, 0));
     const ui::EventPump::BusyScope busy(pump_);
     for (const ListedFile& file : files) {
@@ -161,7 +161,11 @@ void DirectoryWalks::Enter(const std::string& dir, const std::string& spelledDir
 
 void DirectoryWalks::ExamineFile(const ListedFile& file, Walk& walk) {
     walk.observers.FileMet(file);
-    if (!Matches(file, walk.search) || !walk.observers.FileMatched(file, walk.search)) {
+    const FileSearch& search = walk.search;
+    // Most files fail the plain match, so it comes first.
+    if (!MatchesSearch(file.lowerName, search.pattern, search.mode) ||
+        !PassesExtensionRules(file, search) ||
+        (walk.observers.WatchMatches() && !walk.observers.FileMatched(file, search))) {
         return;
     }
     FoundFiles& found = walk.found;
@@ -172,10 +176,7 @@ void DirectoryWalks::ExamineFile(const ListedFile& file, Walk& walk) {
     }
 }
 
-bool DirectoryWalks::Matches(const ListedFile& file, const FileSearch& search) {
-    if (!MatchesSearch(file.lowerName, search.pattern, search.mode)) {
-        return false;
-    }
+bool DirectoryWalks::PassesExtensionRules(const ListedFile& file, const FileSearch& search) {
     if (search.mode != kByExtension) {
         return true;
     }

@@ -55,7 +55,9 @@ private:
     // dir as the walk spells it; spelledDir the same directory as enumerated.
     void Enter(const std::string& dir, const std::string& spelledDir, Walk& walk);
     void ExamineFile(const ListedFile& file, Walk& walk);
-    bool Matches(const ListedFile& file, const FileSearch& search);
+    // For a file that matches search by MatchesSearch: the bitmap split and the aircraft's
+    // own text files of kByExtension mode.
+    bool PassesExtensionRules(const ListedFile& file, const FileSearch& search);
 
     platform::FileSystem& fileSystem_;
     StoreState& state_;

@@ -25,6 +25,11 @@ struct FoundFileList {
     }
     // What one search found, after what the list holds.
     void Append(FoundFiles found) {
+        if (gFoundCount == 1) {
+            gFoundCount += found.Count();
+            gFoundFiles.Assign(std::move(found.paths));
+            return;
+        }
         for (std::string& path : found.paths) {
             Append(std::move(path));
         }

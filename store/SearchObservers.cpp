@@ -28,9 +28,8 @@ std::string FirstField(const std::string& line) {
 
 } // namespace
 
-void CompressionProbe::FileMet(const ListedFile& file) {
-    if (state_.gCompressProbe != kNotProbed ||
-        !(file.lowerName.ends_with(".bmp") || file.lowerName.ends_with(".gau"))) {
+void CompressionProbe::Probe(const ListedFile& file) {
+    if (!(file.lowerName.ends_with(".bmp") || file.lowerName.ends_with(".gau"))) {
         return;
     }
     state_.gCompressProbe = compressionTest_.UnzipInPlaceTestOnly(file.walkPath) == 0
@@ -38,17 +37,23 @@ void CompressionProbe::FileMet(const ListedFile& file) {
                                 : kProbedNotCompressed;
 }
 
+bool PictureCheck::Watches(const FileSearch& search) {
+    return search.mode == kByExtension && (search.pattern == "jpg" || search.pattern == "gif");
+}
+
 bool PictureCheck::Accepts(const ListedFile& file, const FileSearch& search) {
-    if (search.mode != kByExtension || !(search.pattern == "jpg" || search.pattern == "gif") ||
-        !mainWindow_.StagingViewShown()) {
+    if (!Watches(search) || !mainWindow_.StagingViewShown()) {
         return true;
     }
     return pictureTest_.LoadImageBoxPicture(file.walkPath);
 }
 
+bool CompressionMarkerRead::Watches(const FileSearch& search) {
+    return search.mode == kByName && search.pattern == kCompressionMarkerName;
+}
+
 void CompressionMarkerRead::FileFound(const ListedFile& file, const FileSearch& search) {
-    if (search.mode != kByName || search.pattern != kCompressionMarkerName ||
-        !state_.gCompressedSizeMb.empty()) {
+    if (!Watches(search) || !state_.gCompressedSizeMb.empty()) {
         return;
     }
     std::vector<platform::LineRecord> lines;
@@ -62,6 +67,13 @@ void CompressionMarkerRead::FileFound(const ListedFile& file, const FileSearch& 
     }
     const std::string field = FirstField(lines.front().bytes);
     state_.gCompressedSizeMb = field.substr(0, field.find(' '));
+}
+
+bool ConfigFileReading::Watches(const FileSearch& search) {
+    const std::string& pattern = search.pattern;
+    return search.mode == kByName &&
+           (pattern == "panel.cfg" || pattern == "oldpanel.cfg" || pattern == "sound.cfg" ||
+            pattern == "oldsound.cfg" || pattern == "aircraft.cfg");
 }
 
 void ConfigFileReading::FileFound(const ListedFile& file, const FileSearch& search) {
@@ -80,6 +92,20 @@ void ConfigFileReading::FileFound(const ListedFile& file, const FileSearch& sear
     } catch (const platform::FileError&) {
         // A reader that fails keeps what it read so far.
     }
+}
+
+SearchObservers SearchObservers::For(const FileSearch& search) const {
+    SearchObservers watching = *this;
+    if (!PictureCheck::Watches(search)) {
+        watching.pictureCheck = nullptr;
+    }
+    if (!CompressionMarkerRead::Watches(search)) {
+        watching.compressionMarkerRead = nullptr;
+    }
+    if (!ConfigFileReading::Watches(search)) {
+        watching.configFileReading = nullptr;
+    }
+    return watching;
 }
 
 bool SearchObservers::FileMatched(const ListedFile& file, const FileSearch& search) const {

@@ -16,9 +16,16 @@ class CompressionProbe {
 public:
     CompressionProbe(CompressionTest& compressionTest, StoreState& state)
         : compressionTest_(compressionTest), state_(state) {}
-    void FileMet(const ListedFile& file);
+    // Met by every search for every file: once probed, it costs one test.
+    void FileMet(const ListedFile& file) {
+        if (state_.gCompressProbe == kNotProbed) {
+            Probe(file);
+        }
+    }
 
 private:
+    void Probe(const ListedFile& file);
+
     CompressionTest& compressionTest_;
     StoreState& state_;
 };
@@ -29,6 +36,7 @@ class PictureCheck {
 public:
     PictureCheck(PictureTest& pictureTest, MainWindowLink& mainWindow)
         : pictureTest_(pictureTest), mainWindow_(mainWindow) {}
+    static bool Watches(const FileSearch& search);
     bool Accepts(const ListedFile& file, const FileSearch& search);
 
 private:
@@ -42,6 +50,7 @@ class CompressionMarkerRead {
 public:
     CompressionMarkerRead(platform::FileSystem& fileSystem, StoreState& state)
         : fileSystem_(fileSystem), state_(state) {}
+    static bool Watches(const FileSearch& search);
     void FileFound(const ListedFile& file, const FileSearch& search);
 
 private:
@@ -54,6 +63,7 @@ private:
 class ConfigFileReading {
 public:
     explicit ConfigFileReading(ConfigReaders& readers) : readers_(readers) {}
+    static bool Watches(const FileSearch& search);
     void FileFound(const ListedFile& file, const FileSearch& search);
 
 private:
@@ -68,6 +78,12 @@ struct SearchObservers {
     CompressionMarkerRead* compressionMarkerRead = nullptr;
     ConfigFileReading* configFileReading = nullptr;
 
+    // Those that have work in search; a search takes them once, as it begins.
+    SearchObservers For(const FileSearch& search) const;
+    bool WatchMatches() const {
+        return pictureCheck != nullptr || compressionMarkerRead != nullptr ||
+               configFileReading != nullptr;
+    }
     // Every file the search meets, before it is matched.
     void FileMet(const ListedFile& file) const {
         if (compressionProbe != nullptr) {

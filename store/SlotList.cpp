@@ -40,6 +40,13 @@ void SlotList::AssignFrom(const SlotList& other) {
     entries_.assign(other.entries_.begin(), other.entries_.begin() + static_cast<long>(kept));
 }
 
+void SlotList::Assign(std::vector<std::string> values) {
+    if (values.size() > static_cast<std::size_t>(capacity_)) {
+        values.resize(static_cast<std::size_t>(capacity_));
+    }
+    entries_ = std::move(values);
+}
+
 std::span<const std::string> SlotList::Filled() const {
     auto end = std::find_if(entries_.begin(), entries_.end(),
                             [](const std::string& entry) { return entry.empty(); });

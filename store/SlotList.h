@@ -23,6 +23,8 @@ public:
     bool Set(int index, std::string value);
     // Entry i becomes other(i) for every i of 1..Capacity().
     void AssignFrom(const SlotList& other);
+    // Entries 1.. become values, as far as the capacity reaches; the others empty.
+    void Assign(std::vector<std::string> values);
 
     // Entries before the first empty one (or all when none is empty), in order; valid until
     // the list is next changed.
