@@ -65,7 +65,15 @@ TEST_F(ImageDoubleClickTest, ADoubleClickedThumbnailSelectsItsPackageAndClosesTh
     mainwindow::frmStowhold& main = session.MainWindow().Form();
     ASSERT_EQ(main.cboPackageName.Text(), "Lear");
     images::frmPhotos& gallery = session.Gallery().Window();
-    QTimer::singleShot(0, &guard, [&] {
+    // The gallery's list is built with the window kept live, so this timer can fire before the
+    // gallery is shown: it looks again until the gallery is there.
+    QTimer galleryShown;
+    galleryShown.setInterval(10);
+    QObject::connect(&galleryShown, &QTimer::timeout, &guard, [&] {
+        if (forms.ViewOf(gallery) == nullptr || !forms.ViewOf(gallery)->isVisible()) {
+            return;
+        }
+        galleryShown.stop();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(forms.ViewOf(gallery)));
         auto* slot = qobject_cast<QLabel*>(forms.ViewOf(gallery)->WidgetOf(gallery.imgPhoto(0)));
         ASSERT_NE(slot, nullptr);
@@ -80,6 +88,7 @@ TEST_F(ImageDoubleClickTest, ADoubleClickedThumbnailSelectsItsPackageAndClosesTh
             forms.Unload(gallery);
         }
     });
+    galleryShown.start();
     forms.Dispatch(ui::Forms::Source::UserInput, [&] { main.mnuPhotosForAll.Click(); });
     EXPECT_FALSE(gallery.IsLoaded());
     EXPECT_EQ(main.cboPackageCategory.Text(), "Props");
