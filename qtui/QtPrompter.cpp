@@ -1,5 +1,8 @@
 #include "qtui/QtPrompter.h"
 
+#include "platform/FileError.h"
+#include "platform/HostFileSystem.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -96,8 +99,12 @@ public:
         if (auto* edit = findChild<QLineEdit*>("fileNameEdit")) {
             const QString typed = edit->text().trimmed();
             if (IsDrivePath(typed)) {
-                if (const auto host = drives_.ToHost(typed.toStdString())) {
-                    edit->setText(QString::fromStdString(host->string()));
+                // Every name of the path is matched ignoring case, as in every other box.
+                try {
+                    platform::HostFileSystem files(drives_);
+                    edit->setText(QString::fromStdString(files.HostPath(typed.toStdString())));
+                } catch (const platform::FileError&) {
+                    // A drive the map lacks: the dialog answers for the text as typed.
                 }
             }
         }

@@ -143,6 +143,36 @@ TEST_F(QtPrompterTest, TheFileDialogSpeaksDrivePaths) {
         "C:\\Downloads\\X.ZIP");
 }
 
+TEST_F(QtPrompterTest, ATypedDrivePathIsFoundInAnyCase) {
+    QTemporaryDir c;
+    const std::string host = c.path().toStdString();
+    std::filesystem::create_directories(host + "/Downloads");
+    std::ofstream(host + "/Downloads/X.ZIP") << "PK";
+    drives.Map('C', host);
+
+    for (const char* typed :
+         {"C:\\Downloads\\X.ZIP", "c:\\DOWNLOADS\\x.zip", "C:\\downloads\\X.zip"}) {
+        OnNextDialog<QFileDialog>([&](QFileDialog& dialog) {
+            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(typed);
+            // A path not found opens the dialog's own warning: close it and give up.
+            QTimer::singleShot(0, [&dialog] {
+                if (auto* warning = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    ADD_FAILURE() << warning->text().toStdString();
+                    warning->close();
+                    dialog.reject();
+                }
+            });
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+        EXPECT_EQ(
+            prompter.ChooseOpenFile("Process ZIP File ...", "Zip files (*.zip)|*.zip|", "", "zip"),
+            "C:\\Downloads\\X.ZIP")
+            << typed;
+    }
+}
+
 TEST(QtFilter, DescriptionsStayAndPatternsMatchAnyCase) {
     struct Case {
         const char* given;
