@@ -2,14 +2,11 @@
 
 #include "platform/Encoding.h"
 #include "platform/FileError.h"
+#include "ui/PlainPrompts.h"
 
 namespace aircraftcfg {
 
 namespace {
-
-void Plain(ui::Prompter& prompter, const std::string& text) {
-    prompter.MsgBox(text, ui::MsgButtons::OK, ui::MsgIcon::None);
-}
 
 void Warn(ui::Prompter& prompter, const std::string& text) {
     prompter.MsgBox(text, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
@@ -65,7 +62,7 @@ void PanelSoundAliases::CreateAlias(const std::string& kind, const std::string& 
     }
     (panel ? clipboard_.gCopiedPanelAlias : clipboard_.gCopiedSoundAlias) =
         packageName + "\\" + kind;
-    Plain(prompter_, CreatedMessage(kind));
+    ui::Plain(prompter_, CreatedMessage(kind));
 }
 
 void PanelSoundAliases::PasteAlias(const std::string& kind, const std::string& packageName,
@@ -111,7 +108,7 @@ void PanelSoundAliases::PasteAlias(const std::string& kind, const std::string& p
         Warn(prompter_, kPasteProblemMessage);
         return;
     }
-    Plain(prompter_, "Done.");
+    ui::Plain(prompter_, "Done.");
 }
 
 void PanelSoundAliases::RestoreOldCfg(const std::string& kind, const std::string& packageName,
@@ -133,7 +130,7 @@ void PanelSoundAliases::RestoreOldCfg(const std::string& kind, const std::string
         Warn(prompter_, kRestoreProblemMessage);
         return;
     }
-    Plain(prompter_, "Done.");
+    ui::Plain(prompter_, "Done.");
 }
 
 bool PanelSoundAliases::RefusedWhileInstalled(const std::string& packageName,

@@ -2,17 +2,13 @@
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ViewTexts.h"
+#include "ui/PlainPrompts.h"
 
 #include <vector>
 
 namespace mainwindow {
 
 namespace {
-
-bool AskYes(ui::Prompter& prompter, const char* question) {
-    return prompter.MsgBox(question, ui::MsgButtons::YesNo, ui::MsgIcon::None) ==
-           ui::MsgAnswer::Yes;
-}
 
 // Items from the first up to the first empty one.
 int FilledCount(const ui::ComboBox& list) {
@@ -86,7 +82,7 @@ void MainWindow::RunBatch(const char* question, BatchScope scope,
     ui::ComboBox& packages = form_.cboPackageName;
     const int savedCategory = categories.ListIndex();
     const int savedPackage = packages.ListIndex();
-    if (!AskYes(s_.prompter, question)) {
+    if (!ui::AskYes(s_.prompter, question)) {
         return;
     }
     bool packageFailed = false;

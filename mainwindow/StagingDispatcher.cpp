@@ -5,19 +5,12 @@
 #include "platform/Case.h"
 #include "platform/FileError.h"
 #include "store/PathHelpers.h"
+#include "ui/PlainPrompts.h"
 
 #include <set>
 #include <stdexcept>
 
 namespace mainwindow {
-
-namespace {
-
-bool AskYes(ui::Prompter& prompter, const std::string& text) {
-    return prompter.MsgBox(text, ui::MsgButtons::YesNo, ui::MsgIcon::None) == ui::MsgAnswer::Yes;
-}
-
-} // namespace
 
 StagingCommand MainWindow::RunStagingCommand(StagingCommand command) {
     gCommand = Code(command);
@@ -67,7 +60,7 @@ StagingCommand MainWindow::AcceptStaging(StagingCommand code) {
     }
     operations_->RefreshPackageListWindow();
     NameStagingFilesLeftOut(packageDir + "\\");
-    if (AskYes(s_.prompter, kClearStagingAfterAcceptQuestion)) {
+    if (ui::AskYes(s_.prompter, kClearStagingAfterAcceptQuestion)) {
         return StagingCommand::RemoveStaging;
     }
     return code;
@@ -112,7 +105,7 @@ void MainWindow::ForEachFileBelow(const std::string& dir,
 }
 
 StagingCommand MainWindow::RemoveAllFromStaging(StagingCommand code) {
-    if (!AskYes(s_.prompter, kEraseStagingQuestion)) {
+    if (!ui::AskYes(s_.prompter, kEraseStagingQuestion)) {
         return code;
     }
     if (!s_.packages.Removal().EmptyDirTree(s_.packages.GetLocations().gStagingDir,
@@ -144,7 +137,7 @@ StagingCommand MainWindow::RemoveSoundFromStaging(StagingCommand code) {
 
 void MainWindow::RemoveStagingComponents(const char* question, const char* imagesRemain,
                                          void (CommandOperations::*removal)()) {
-    if (!AskYes(s_.prompter, question)) {
+    if (!ui::AskYes(s_.prompter, question)) {
         return;
     }
     (operations_->*removal)();
@@ -155,7 +148,8 @@ void MainWindow::RemoveStagingComponents(const char* question, const char* image
 }
 
 StagingCommand MainWindow::ProcessZipFile(StagingCommand code) {
-    if (!s_.packages.Queries().StagingIsEmpty() && !AskYes(s_.prompter, kStagingHasFilesQuestion)) {
+    if (!s_.packages.Queries().StagingIsEmpty() &&
+        !ui::AskYes(s_.prompter, kStagingHasFilesQuestion)) {
         return code;
     }
     if (operations_->ProcessZipIntoStaging()) {
@@ -171,7 +165,8 @@ StagingCommand MainWindow::ProcessZipFile(StagingCommand code) {
 // The view is shown again whether the user imported or cancelled; after an import it also
 // copies the gauges the imported panel needs.
 StagingCommand MainWindow::ImportPackageFromMSFS(StagingCommand code) {
-    if (!s_.packages.Queries().StagingIsEmpty() && !AskYes(s_.prompter, kStagingHasFilesQuestion)) {
+    if (!s_.packages.Queries().StagingIsEmpty() &&
+        !ui::AskYes(s_.prompter, kStagingHasFilesQuestion)) {
         return code;
     }
     operations_->ImportFromMSFS();

@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/FileError.h"
 #include "store/CfgKeyRule.h"
+#include "ui/PlainPrompts.h"
 
 #include <stdexcept>
 
@@ -13,14 +14,6 @@ namespace {
 // Refusals that follow from the package's state carry the information icon.
 void Inform(ui::Prompter& prompter, const std::string& text) {
     prompter.MsgBox(text, ui::MsgButtons::OK, ui::MsgIcon::Information);
-}
-
-void Plain(ui::Prompter& prompter, const std::string& text) {
-    prompter.MsgBox(text, ui::MsgButtons::OK, ui::MsgIcon::None);
-}
-
-bool AskYes(ui::Prompter& prompter, const std::string& text) {
-    return prompter.MsgBox(text, ui::MsgButtons::YesNo, ui::MsgIcon::None) == ui::MsgAnswer::Yes;
 }
 
 // An installed folder name that names exactly one directory below the aircraft directory.
@@ -105,7 +98,7 @@ StowholdCommand MainWindow::RestoreOldCfg(StowholdCommand code) {
 
 void MainWindow::ReportDone() {
     if (!failureMet_) {
-        Plain(s_.prompter, kDone);
+        ui::Plain(s_.prompter, kDone);
     }
 }
 
@@ -179,7 +172,7 @@ StowholdCommand MainWindow::UninstallPackage(StowholdCommand code) {
         }
         return code;
     }
-    if (!gBatchRunning && !AskYes(s_.prompter, kUninstallQuestion)) {
+    if (!gBatchRunning && !ui::AskYes(s_.prompter, kUninstallQuestion)) {
         return code;
     }
     const SharedSearches shared(*operations_);
@@ -238,18 +231,18 @@ StowholdCommand MainWindow::RemovePackageFromStowhold(StowholdCommand code) {
     const std::string stowholdDir = s_.packages.GetLocations().gStowholdDir;
     StowholdCommand left = code;
     if (!s_.packages.Queries().FindInstalledAircraftDir(pkg).empty() &&
-        AskYes(s_.prompter, kRemoveFromMSFSFirstQuestion)) {
+        ui::AskYes(s_.prompter, kRemoveFromMSFSFirstQuestion)) {
         left = RunStowholdCommand(StowholdCommand::RemoveFromMsfs);
     }
     if (operations_->FindAliasUsers(stowholdDir, "panel", pkg) &&
-        AskYes(s_.prompter, kPanelUsedInStowholdCancelQuestion)) {
+        ui::AskYes(s_.prompter, kPanelUsedInStowholdCancelQuestion)) {
         return left;
     }
     if (operations_->FindAliasUsers(stowholdDir, "sound", pkg) &&
-        AskYes(s_.prompter, kSoundUsedInStowholdCancelQuestion)) {
+        ui::AskYes(s_.prompter, kSoundUsedInStowholdCancelQuestion)) {
         return left;
     }
-    if (!AskYes(s_.prompter, kRemoveFromStowholdQuestion)) {
+    if (!ui::AskYes(s_.prompter, kRemoveFromStowholdQuestion)) {
         ShowStowholdView(false, false);
         return left;
     }
@@ -266,7 +259,8 @@ StowholdCommand MainWindow::RemovePackageFromStowhold(StowholdCommand code) {
 // code that run left.
 StowholdCommand MainWindow::CopyPackageToStaging(StowholdCommand code) {
     const std::string pkg = GetSelectedPackageName();
-    if (!s_.packages.Queries().StagingIsEmpty() && !AskYes(s_.prompter, kStagingNotClearQuestion)) {
+    if (!s_.packages.Queries().StagingIsEmpty() &&
+        !ui::AskYes(s_.prompter, kStagingNotClearQuestion)) {
         return code;
     }
     if (!operations_->CopyPackage(s_.packages.GetLocations().gStagingDir + "aircraft\\" + pkg)) {
@@ -277,7 +271,7 @@ StowholdCommand MainWindow::CopyPackageToStaging(StowholdCommand code) {
         form_.txtPackageName.SetText(pkg);
     }
     s_.packages.UpdateMainCaption();
-    if (AskYes(s_.prompter, kRemoveFromStowholdAfterCopyQuestion)) {
+    if (ui::AskYes(s_.prompter, kRemoveFromStowholdAfterCopyQuestion)) {
         return RunStowholdCommand(StowholdCommand::RemoveFromStowhold);
     }
     return code;
@@ -312,17 +306,17 @@ StowholdCommand MainWindow::CheckAliasesToPackage(StowholdCommand code) {
     const std::string stowholdDir = s_.packages.GetLocations().gStowholdDir;
     bool found = false;
     if (operations_->FindAliasUsers(stowholdDir, "panel", pkg)) {
-        Plain(s_.prompter, kPanelUsedInStowhold);
-        if (!AskYes(s_.prompter, kContinueToSoundCheckQuestion)) {
+        ui::Plain(s_.prompter, kPanelUsedInStowhold);
+        if (!ui::AskYes(s_.prompter, kContinueToSoundCheckQuestion)) {
             return code;
         }
         found = true;
     }
     if (operations_->FindAliasUsers(stowholdDir, "sound", pkg)) {
-        Plain(s_.prompter, kSoundUsedInStowhold);
+        ui::Plain(s_.prompter, kSoundUsedInStowhold);
         found = true;
     }
-    Plain(s_.prompter, found ? kDone : kNoAliasUsersFound);
+    ui::Plain(s_.prompter, found ? kDone : kNoAliasUsersFound);
     return code;
 }
 
@@ -333,7 +327,7 @@ StowholdCommand MainWindow::CrosscheckGauges(StowholdCommand code) {
         return code;
     }
     if (s_.packages.Queries().FindInstalledAircraftFile(pkg, "\\panel\\panel.cfg").empty()) {
-        Plain(s_.prompter, kNoPanelToCrosscheck);
+        ui::Plain(s_.prompter, kNoPanelToCrosscheck);
         return code;
     }
     operations_->ShowInstallStatus();
