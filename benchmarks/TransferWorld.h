@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archives/ArchiveBindings.h"
 #include "benchmarks/RepaintGapPump.h"
 #include "benchmarks/StowholdView.h"
 #include "store/PackageStore.h"
@@ -23,9 +24,15 @@ public:
     ui::ProgressBar prbProgress{*this, "prbProgress", {7320, 120, 1335, 255}};
 };
 
-class NothingToRestore : public transfers::CompressedFileRestore {
+// Every .bmp and .gau file a copy installs is restored where it is stored compressed, as in
+// the program.
+class ArchivesRestore : public transfers::CompressedFileRestore {
 public:
-    bool Restore(const std::string&) override { return true; }
+    explicit ArchivesRestore(archives::FileCompression& files) : files_(files) {}
+    bool Restore(const std::string& path) override { return files_.RestoreInPlace(path); }
+
+private:
+    archives::FileCompression& files_;
 };
 
 // For searches that must not list anything: a list shown fails.
@@ -49,7 +56,8 @@ struct TransferWorld {
     store::PackageStore packages{
         {drive.Fs(), prompter, mainWindow, display, compressionTest, pictureTest, reduction, pump}};
     MainForm mainForm;
-    NothingToRestore restore;
+    archives::ArchiveBindings archives{drive.Fs(), prompter, pump};
+    ArchivesRestore restore{archives.Files()};
     NoReferenceList report;
     transfers::PackageTransfers transfers{
         {drive.Fs(), prompter, packages, mainForm.prbProgress, restore, report, pump}};
