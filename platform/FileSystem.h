@@ -111,10 +111,11 @@ public:
     virtual std::uint64_t FreeSpace(const std::string& dir) = 0;
 
     // Between BeginWriteBatch and the matching EndWriteBatch a file written where none was
-    // is not flushed on its own: what the batch created is made durable once, when the
-    // outermost batch ends, and EndWriteBatch throws FileError when that fails. A file that
-    // replaces another is flushed before its rename, in a batch or not. A file system that
-    // writes durably at once has nothing to defer.
+    // is not flushed on its own, nor is one that replaces a file the batch created (a
+    // compressed file restored after its copy): what the batch created is made durable once,
+    // when the outermost batch ends, and EndWriteBatch throws FileError when that fails. A
+    // file that replaces one from before the batch is flushed before its rename, in a batch
+    // or not. A file system that writes durably at once has nothing to defer.
     virtual void BeginWriteBatch() {}
     virtual void EndWriteBatch() {}
 

@@ -207,7 +207,7 @@ void HostFileSystem::CreateDirectory(const std::string& dir) {
     }
     names_.Change(entry.parentHost, entry.parentStatus, {}, {entry.name});
     names_.KeepCreated(entry.host);
-    writes_.Created(entry.parentHost, entry.parentStatus, entry.windowsPath);
+    writes_.CreatedDirectory(entry.parentHost, entry.parentStatus, entry.windowsPath);
 }
 
 void HostFileSystem::RemoveDirectory(const std::string& dir) {
@@ -249,16 +249,17 @@ void HostFileSystem::CopyFile(const std::string& from, const std::string& to, bo
     }
     const HostEntry target = Resolve(to, Access::kChange);
     RequireParentForNewEntry(target);
+    std::optional<struct stat> existing;
     if (target.exists) {
         if (!overwrite) {
             host::Refuse(EEXIST, kFileExists, to);
         }
         RequireChangeable(target);
-        const struct stat targetStatus = StatExisting(target);
-        if (!S_ISREG(targetStatus.st_mode)) {
+        existing = StatExisting(target);
+        if (!S_ISREG(existing->st_mode)) {
             host::Refuse(EISDIR, kPathFileAccessError, to);
         }
-        if (host::IsReadOnly(targetStatus)) {
+        if (host::IsReadOnly(*existing)) {
             host::Refuse(EACCES, kPathFileAccessError, to);
         }
     }
@@ -273,9 +274,8 @@ void HostFileSystem::CopyFile(const std::string& from, const std::string& to, bo
     host::KeepModeAndDosAttribute(copy, source.host, sourceStatus);
     const struct timespec times[2] = {{0, UTIME_NOW}, sourceStatus.st_mtim};
     copy.Check(futimens(copy.Descriptor(), times));
-    const bool deferred = writes_.Defers(target.exists);
-    copy.CommitAs(target.host, target.exists, !deferred);
-    Settle(target, deferred);
+    const bool deferred = writes_.Defers(target.host, existing);
+    Settle(target, copy.CommitAs(target.host, target.exists, !deferred), deferred);
 }
 
 void HostFileSystem::Rename(const std::string& from, const std::string& to) {
@@ -480,9 +480,8 @@ bool HostFileSystem::ReplaceFileFrom(const std::string& path, ByteSource& source
         static_cast<void>(ownerResult);
         host::KeepModeAndDosAttribute(file, target.host, *existing);
     }
-    const bool deferred = writes_.Defers(existing.has_value());
-    file.CommitAs(target.host, true, !deferred);
-    Settle(target, deferred);
+    const bool deferred = writes_.Defers(target.host, existing);
+    Settle(target, file.CommitAs(target.host, true, !deferred), deferred);
     return true;
 }
 
@@ -495,11 +494,14 @@ std::uint64_t HostFileSystem::FreeSpace(const std::string& dir) {
     return static_cast<std::uint64_t>(status.f_bavail) * status.f_frsize;
 }
 
-void HostFileSystem::Settle(const HostEntry& entry, bool deferred) {
+void HostFileSystem::Settle(const HostEntry& entry, const struct stat& written, bool deferred) {
     if (!entry.exists) {
         names_.Change(entry.parentHost, entry.parentStatus, {}, {entry.name});
     }
     writes_.Settle(entry.parentHost, entry.parentStatus, entry.windowsPath, deferred);
+    if (deferred) {
+        writes_.Created(entry.host, written);
+    }
 }
 
 void HostFileSystem::BeginWriteBatch() {

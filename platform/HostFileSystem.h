@@ -82,6 +82,8 @@ public:
 
     // How often a directory's listing was read from the host so far.
     std::uint64_t DirectoryReads() const;
+    // How many written files were flushed on their own, not by a batch's end, so far.
+    std::uint64_t FilesFlushedAlone() const { return writes_.FlushedAlone(); }
 
 private:
     using Access = HostPathResolver::Access;
@@ -89,9 +91,9 @@ private:
     std::optional<struct stat> StatusForQuery(const std::string& path) const;
     // The host directory of a directory to be listed.
     std::string ListedDirectory(const std::string& dir) const;
-    // A file was written under its name in the entry's directory: flushed now, or left to
-    // the batch's end where deferred.
-    void Settle(const HostEntry& entry, bool deferred);
+    // A file, whose status is written, was written under its name in the entry's directory:
+    // flushed now, or left to the batch's end where deferred.
+    void Settle(const HostEntry& entry, const struct stat& written, bool deferred);
 
     HostListingCache names_;
     HostPathResolver resolver_; // over names_

@@ -68,10 +68,12 @@ void TemporaryFile::CheckError(int error) {
     }
 }
 
-void TemporaryFile::CommitAs(const std::string& target, bool replaceExisting, bool flush) {
+struct stat TemporaryFile::CommitAs(const std::string& target, bool replaceExisting, bool flush) {
     if (flush) {
         Check(fsync(fd_));
     }
+    struct stat status {};
+    Check(fstat(fd_, &status));
     const int fd = fd_;
     fd_ = -1;
     if (close(fd) != 0) {
@@ -83,6 +85,7 @@ void TemporaryFile::CommitAs(const std::string& target, bool replaceExisting, bo
         Fail(error);
     }
     committed_ = true;
+    return status;
 }
 
 void TemporaryFile::Fail(int error) {
@@ -109,6 +112,7 @@ void DurableWrites::EndBatch() {
     }
     const std::map<dev_t, PendingSync> pending = std::move(pending_);
     pending_.clear();
+    created_.clear();
     int failure = 0;
     std::string failedPath;
     for (const auto& [device, sync] : pending) {
@@ -123,17 +127,38 @@ void DurableWrites::EndBatch() {
     }
 }
 
+bool DurableWrites::Defers(const std::string& hostPath,
+                           const std::optional<struct stat>& replaced) const {
+    if (depth_ == 0) {
+        return false;
+    }
+    if (!replaced) {
+        return true;
+    }
+    const auto created = created_.find(hostPath);
+    return created != created_.end() &&
+           created->second == std::pair{replaced->st_dev, replaced->st_ino};
+}
+
 void DurableWrites::Settle(const std::string& hostDir, const std::optional<struct stat>& dirStatus,
                            const std::string& windowsPath, bool deferred) {
     if (deferred) {
         Defer(hostDir, dirStatus, windowsPath);
     } else {
+        ++flushedAlone_;
         SyncDirectory(hostDir, windowsPath);
     }
 }
 
-void DurableWrites::Created(const std::string& hostDir, const std::optional<struct stat>& dirStatus,
-                            const std::string& windowsPath) {
+void DurableWrites::Created(const std::string& hostPath, const struct stat& written) {
+    if (depth_ > 0) {
+        created_[hostPath] = {written.st_dev, written.st_ino};
+    }
+}
+
+void DurableWrites::CreatedDirectory(const std::string& hostDir,
+                                     const std::optional<struct stat>& dirStatus,
+                                     const std::string& windowsPath) {
     if (depth_ > 0) {
         Defer(hostDir, dirStatus, windowsPath);
     }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <utility>
 
 // A file appears under its name whole and durably: written to a hidden temporary file beside
 // it, then renamed over it.
@@ -28,8 +30,8 @@ public:
     void Check(int result);
     void CheckError(int error);
     // Closes the file, flushed first where asked, then renames it to target, over an
-    // existing one only where replaceExisting is set.
-    void CommitAs(const std::string& target, bool replaceExisting, bool flush);
+    // existing one only where replaceExisting is set. The status of the file now at target.
+    struct stat CommitAs(const std::string& target, bool replaceExisting, bool flush);
 
 private:
     [[noreturn]] void Fail(int error);
@@ -47,7 +49,9 @@ void KeepModeAndDosAttribute(TemporaryFile& file, const std::string& sourceHost,
 // When what is written reaches the disk. A file that replaces another is flushed before its
 // rename, and so is every file outside a write batch, its directory after the rename. In a
 // batch a new file and the directories written in are left to the end of the outermost
-// batch, which syncs each file system the batch wrote to once.
+// batch, which syncs each file system the batch wrote to once. So is a file that replaces
+// one this batch created: what it replaces was never made durable, and the end makes both
+// durable at once.
 class DurableWrites {
 public:
     DurableWrites() = default;
@@ -59,15 +63,22 @@ public:
     // Throws FileError where the final flush failed; an end without a batch does nothing.
     void EndBatch();
 
-    // A file written now is left unflushed until the batch's end.
-    bool Defers(bool replacesExisting) const { return !replacesExisting && depth_ > 0; }
+    // Whether a file written now at hostPath is left unflushed until the batch's end; replaced
+    // is the status of the file it replaces, if any.
+    bool Defers(const std::string& hostPath, const std::optional<struct stat>& replaced) const;
     // A file was renamed into hostDir, whose status (links followed) dirStatus is where
     // known: its directory is flushed now, or left to the batch's end where deferred.
     void Settle(const std::string& hostDir, const std::optional<struct stat>& dirStatus,
                 const std::string& windowsPath, bool deferred);
+    // A file left unflushed, whose status is written, is now at hostPath: replacing it later
+    // in the batch is left to the batch's end as well.
+    void Created(const std::string& hostPath, const struct stat& written);
     // A directory was created in hostDir: in a batch, its file system is synced at the end.
-    void Created(const std::string& hostDir, const std::optional<struct stat>& dirStatus,
-                 const std::string& windowsPath);
+    void CreatedDirectory(const std::string& hostDir, const std::optional<struct stat>& dirStatus,
+                          const std::string& windowsPath);
+
+    // How many written files were flushed on their own so far.
+    std::uint64_t FlushedAlone() const { return flushedAlone_; }
 
 private:
     void Defer(const std::string& hostDir, const std::optional<struct stat>& dirStatus,
@@ -80,6 +91,9 @@ private:
 
     int depth_ = 0;
     std::map<dev_t, PendingSync> pending_; // by device
+    // The files the batch created, by host path: their device and inode.
+    std::map<std::string, std::pair<dev_t, ino_t>> created_;
+    std::uint64_t flushedAlone_ = 0;
 };
 
 } // namespace platform::host

@@ -124,4 +124,25 @@ TEST_F(HostOwnChanges, FilesWrittenInABatchAreThereBeforeAndAfterItsEnd) {
     EXPECT_NO_THROW(fs_.EndWriteBatch()); // an end without a batch does nothing
 }
 
+TEST_F(HostOwnChanges, AFileTheBatchCreatedIsReplacedWithoutAFlushOfItsOwn) {
+    drive_.WriteFile("c:\\Stored\\Tex.bmp", "compressed");
+    drive_.WriteFile("c:\\Sim\\Texture\\Old.bmp", "old");
+    {
+        platform::WriteBatch batch(fs_);
+        fs_.CopyFile("c:\\stored\\tex.bmp", "c:\\sim\\texture\\Tex.bmp", false);
+        fs_.ReplaceFile("c:\\SIM\\TEXTURE\\TEX.BMP", "restored");
+        fs_.CopyFile("c:\\stored\\tex.bmp", "c:\\sim\\texture\\new.bmp", false);
+        fs_.CopyFile("c:\\sim\\texture\\tex.bmp", "c:\\sim\\texture\\new.bmp", true);
+        EXPECT_EQ(fs_.FilesFlushedAlone(), 0u);
+        fs_.ReplaceFile("c:\\sim\\texture\\old.bmp", "replaced");
+        EXPECT_EQ(fs_.FilesFlushedAlone(), 1u) << "a file from before the batch";
+        batch.End();
+    }
+    fs_.ReplaceFile("c:\\sim\\texture\\new.bmp", "again");
+    EXPECT_EQ(fs_.FilesFlushedAlone(), 2u) << "a file written after the batch";
+    EXPECT_EQ(drive_.ReadFile("c:\\Sim\\Texture\\Tex.bmp"), "restored");
+    EXPECT_EQ(drive_.ReadFile("c:\\Sim\\Texture\\new.bmp"), "again");
+    EXPECT_EQ(drive_.ReadFile("c:\\Sim\\Texture\\Old.bmp"), "replaced");
+}
+
 } // namespace

@@ -75,20 +75,52 @@ TEST_F(TemporaryFiles, NoneInAMissingDirectory) {
               platform::kFileNotFound);
 }
 
-TEST(DurableWrites, OnlyANewFileInABatchWaitsForTheBatchsEnd) {
+// A file's status as a replacement finds it: only its device and inode count.
+struct stat FileOn(dev_t device, ino_t inode) {
+    struct stat status {};
+    status.st_dev = device;
+    status.st_ino = inode;
+    return status;
+}
+
+TEST(DurableWrites, ANewFileInABatchWaitsForTheBatchsEnd) {
+    const std::string path = "/sim/gauges/a.gau";
+    const std::optional<struct stat> none;
+    const std::optional<struct stat> existing = FileOn(1, 2);
     host::DurableWrites writes;
-    EXPECT_FALSE(writes.Defers(false));
-    EXPECT_FALSE(writes.Defers(true));
+    EXPECT_FALSE(writes.Defers(path, none));
+    EXPECT_FALSE(writes.Defers(path, existing));
     writes.BeginBatch();
     writes.BeginBatch();
-    EXPECT_TRUE(writes.Defers(false));
-    EXPECT_FALSE(writes.Defers(true));
+    EXPECT_TRUE(writes.Defers(path, none));
+    EXPECT_FALSE(writes.Defers(path, existing));
     writes.EndBatch();
-    EXPECT_TRUE(writes.Defers(false)) << "an inner batch's end leaves the outer one";
+    EXPECT_TRUE(writes.Defers(path, none)) << "an inner batch's end leaves the outer one";
     writes.EndBatch();
-    EXPECT_FALSE(writes.Defers(false));
+    EXPECT_FALSE(writes.Defers(path, none));
     writes.EndBatch(); // an end without a batch does nothing
-    EXPECT_FALSE(writes.Defers(false));
+    EXPECT_FALSE(writes.Defers(path, none));
+}
+
+TEST(DurableWrites, OnlyAFileTheBatchCreatedIsReplacedWithoutAFlushOfItsOwn) {
+    const std::string path = "/sim/gauges/a.gau";
+    const struct stat created = FileOn(1, 2);
+    const struct stat replacement = FileOn(1, 3);
+    host::DurableWrites writes;
+    writes.Created(path, created); // outside a batch: it was flushed
+    writes.BeginBatch();
+    EXPECT_FALSE(writes.Defers(path, created)) << "written before the batch";
+    writes.Created(path, created);
+    EXPECT_TRUE(writes.Defers(path, created));
+    EXPECT_FALSE(writes.Defers(path, replacement)) << "another file in its place";
+    EXPECT_FALSE(writes.Defers("/sim/gauges/b.gau", created)) << "the file under another name";
+    writes.Created(path, replacement);
+    EXPECT_TRUE(writes.Defers(path, replacement)) << "the replacement is the batch's own too";
+    EXPECT_FALSE(writes.Defers(path, created));
+    writes.EndBatch();
+    writes.BeginBatch();
+    EXPECT_FALSE(writes.Defers(path, replacement)) << "made durable by the last batch's end";
+    writes.EndBatch();
 }
 
 TEST(DurableWrites, AFlushThatCannotBeMadeFailsForTheWindowsPath) {
@@ -104,7 +136,7 @@ TEST(DurableWrites, AFlushThatCannotBeMadeFailsForTheWindowsPath) {
     EXPECT_EQ(FileErrorNumber([&] { writes.Settle(gone, dirStatus, "c:\\gone\\a", true); }),
               platform::kFileNotFound);
     writes.Settle(dir, dirStatus, "c:\\d\\a", true);
-    writes.Created(dir, std::nullopt, "c:\\d\\sub");
+    writes.CreatedDirectory(dir, std::nullopt, "c:\\d\\sub");
     EXPECT_NO_THROW(writes.EndBatch());
 }
 
