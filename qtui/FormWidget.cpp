@@ -1,6 +1,7 @@
 #include "qtui/FormWidget.h"
 
 #include "qtui/ControlView.h"
+#include "qtui/FixedDialogFrame.h"
 #include "qtui/MenuBarView.h"
 #include "qtui/QtForms.h"
 #include "ui/Button.h"
@@ -119,9 +120,7 @@ void FormWidget::ApplyFlags() {
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         break;
     case ui::BorderStyle::FixedDialog:
-        // A tool window stays out of the task bar.
-        setWindowFlags((form_.ShowInTaskbar() ? Qt::Dialog : Qt::Tool) | Qt::CustomizeWindowHint |
-                       Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        setWindowFlags(FixedDialogFlags(form_.ShowInTaskbar()));
         break;
     case ui::BorderStyle::Sizable:
         setWindowFlags(Qt::Window);

@@ -2,6 +2,7 @@
 
 #include "platform/FileError.h"
 #include "platform/HostFileSystem.h"
+#include "qtui/FixedDialogFrame.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -21,9 +22,6 @@
 namespace qtui {
 
 namespace {
-
-// Room beside a caption for the window manager's icon and buttons (pixels).
-constexpr int kCaptionDecorations = 140;
 
 QMessageBox::Icon ToQt(ui::MsgIcon icon) {
     switch (icon) {
@@ -167,14 +165,13 @@ ui::MsgAnswer QtPrompter::MsgBox(const std::string& text, ui::MsgButtons buttons
     if (set.escape != QMessageBox::NoButton) {
         box->setEscapeButton(set.escape);
     }
-    // A message box is a fixed dialog, wide enough for its whole caption.
-    box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowCloseButtonHint);
+    // A message box is a fixed dialog (it keeps the size it computes), wide enough for its
+    // whole caption.
+    box->setWindowFlags(FixedDialogFlags(true));
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
-        const int captionWidth = box->fontMetrics().horizontalAdvance(ui::kApplicationTitle);
-        grid->addItem(new QSpacerItem(captionWidth + kCaptionDecorations, 0, QSizePolicy::Minimum,
-                                      QSizePolicy::Fixed),
-                      grid->rowCount(), 0, 1, grid->columnCount());
+        grid->addItem(
+            new QSpacerItem(WidthForCaption(*box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
     }
     const int answer = box->exec();
     delete box.data();
@@ -183,9 +180,11 @@ ui::MsgAnswer QtPrompter::MsgBox(const std::string& text, ui::MsgButtons buttons
 
 std::optional<std::string> QtPrompter::InputBox(const std::string& prompt,
                                                 const std::string& defaultText, bool masked) {
-    QDialog dialog(QApplication::activeWindow());
+    QDialog dialog(QApplication::activeWindow(), FixedDialogFlags(true));
     dialog.setWindowTitle(ui::kApplicationTitle);
     auto* layout = new QVBoxLayout(&dialog);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addStrut(WidthForCaption(dialog));
     auto* label = new QLabel(QString::fromStdString(prompt), &dialog);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);

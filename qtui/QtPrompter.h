@@ -8,9 +8,10 @@
 namespace qtui {
 
 // Message boxes, input boxes and the file-open dialog on Qt Widgets. Every caption is the
-// application title and every text is shown as plain text. The file dialog starts in the given
-// directory, else on drive C:, lists the drives in its side bar and takes typed drive paths;
-// chosen files come back as Windows paths through the drive map.
+// application title and every text is shown as plain text; message and input boxes are fixed
+// dialogs wide enough for their caption. The file dialog starts in the given directory, else on
+// drive C:, lists the drives in its side bar and takes typed drive paths; chosen files come back
+// as Windows paths through the drive map.
 class QtPrompter : public ui::Prompter {
 public:
     explicit QtPrompter(const platform::DriveMap& drives) : drives_(drives) {}

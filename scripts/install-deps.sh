@@ -9,6 +9,8 @@ packages=(
     libzip-dev zlib1g-dev libjpeg62-turbo-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2 xvfb xauth openbox xdotool xdg-utils zip unzip attr
+    # The renderer tests read the window manager's properties of a window from the X server.
+    libxcb1-dev
     # The fuzz preset only: clang with libFuzzer and the sanitizers' runtime.
     clang-14 libclang-rt-14-dev
 )

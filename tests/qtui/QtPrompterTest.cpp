@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QUrl>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -53,12 +55,44 @@ TEST_F(QtPrompterTest, MessageBoxHasTheTitleAndShowsTheTextPlain) {
               ui::MsgAnswer::No);
 }
 
-TEST_F(QtPrompterTest, ShortMessageBoxIsWideEnoughForItsCaption) {
-    OnNextDialog<QMessageBox>([&](QMessageBox& box) {
-        EXPECT_GE(box.width(), box.fontMetrics().horizontalAdvance("Stowhold Manager") + 100);
+// A title bar draws the caption in bold beside its icon and three buttons (about 100 pixels):
+// a short box is at least that wide, and it keeps its size.
+TEST_F(QtPrompterTest, ShortBoxesAreFixedDialogsWideEnoughForTheirCaption) {
+    const auto check = [](QDialog& box) {
+        QFont bold = box.font();
+        bold.setBold(true);
+        EXPECT_GE(box.width(), QFontMetrics(bold).horizontalAdvance("Stowhold Manager") + 100);
+        EXPECT_EQ(box.minimumWidth(), box.maximumWidth());
+        EXPECT_EQ(box.minimumHeight(), box.maximumHeight());
+        EXPECT_FALSE(box.windowFlags() &
+                     (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        box.reject();
+    };
+    OnNextDialog<QMessageBox>(check);
+    prompter.MsgBox("Done.", ui::MsgButtons::OK, ui::MsgIcon::None);
+    OnNextDialog<QDialog>(check);
+    prompter.InputBox("Name", "", false);
+}
+
+// The first box a program shows (the first-run message) draws its icon.
+TEST_F(QtPrompterTest, InformationBoxDrawsItsIcon) {
+    OnNextDialog<QMessageBox>([](QMessageBox& box) {
+        auto* icon = box.findChild<QLabel*>("qt_msgboxex_icon_label");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
+        EXPECT_TRUE(icon->isVisible());
+        const QImage drawn = icon->grab().toImage();
+        std::set<QRgb> colours;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                colours.insert(drawn.pixel(x, y));
+            }
+        }
+        EXPECT_GT(colours.size(), 2U);
         box.button(QMessageBox::Ok)->click();
     });
-    prompter.MsgBox("Done.", ui::MsgButtons::OK, ui::MsgIcon::None);
+    prompter.MsgBox("It appears as though this is the first time you are running Stowhold Manager.",
+                    ui::MsgButtons::OK, ui::MsgIcon::Information);
 }
 
 TEST_F(QtPrompterTest, MaskedInputBoxHidesTheTextAndCancelGivesNothing) {
