@@ -1,6 +1,8 @@
 #include "qtui/FixedDialogFrame.h"
 
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QMessageBox>
 #include <QWidget>
 
 namespace qtui {
@@ -21,6 +23,15 @@ int WidthForCaption(const QWidget& window) {
     QFont title = window.font();
     title.setBold(true);
     return QFontMetrics(title).horizontalAdvance(window.windowTitle()) + kCaptionDecorations;
+}
+
+void FrameAsFixedDialog(QMessageBox& box) {
+    box.setWindowFlags(FixedDialogFlags(true));
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(
+            new QSpacerItem(WidthForCaption(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
+    }
 }
 
 } // namespace qtui

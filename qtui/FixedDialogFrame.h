@@ -2,6 +2,7 @@
 
 #include <Qt>
 
+class QMessageBox;
 class QWidget;
 
 namespace qtui {
@@ -15,5 +16,8 @@ Qt::WindowFlags FixedDialogFlags(bool showInTaskbar);
 // The narrowest width at which a title bar shows the window's whole caption: the caption in a
 // bold face (as title bars draw it) beside the window manager's icon and buttons.
 int WidthForCaption(const QWidget& window);
+
+// Makes a message box a fixed dialog (it keeps the size it computes) at least that wide.
+void FrameAsFixedDialog(QMessageBox& box);
 
 } // namespace qtui

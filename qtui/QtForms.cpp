@@ -1,5 +1,6 @@
 #include "qtui/QtForms.h"
 
+#include "qtui/FixedDialogFrame.h"
 #include "qtui/FormWidget.h"
 #include "qtui/QtScreen.h"
 #include "ui/ProgramEnded.h"
@@ -38,6 +39,7 @@ bool QtForms::Dispatch(Source source, const std::function<void()>& handler) {
                         QString("Run-time error:\n\n") + QString::fromUtf8(error.what()),
                         QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
+        FrameAsFixedDialog(box);
         box.exec();
         ProgramEndedAtEntry();
         return true;

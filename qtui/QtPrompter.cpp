@@ -8,7 +8,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -165,14 +164,7 @@ ui::MsgAnswer QtPrompter::MsgBox(const std::string& text, ui::MsgButtons buttons
     if (set.escape != QMessageBox::NoButton) {
         box->setEscapeButton(set.escape);
     }
-    // A message box is a fixed dialog (it keeps the size it computes), wide enough for its
-    // whole caption.
-    box->setWindowFlags(FixedDialogFlags(true));
-    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
-        grid->addItem(
-            new QSpacerItem(WidthForCaption(*box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-            grid->rowCount(), 0, 1, grid->columnCount());
-    }
+    FrameAsFixedDialog(*box);
     const int answer = box->exec();
     delete box.data();
     return ToAnswer(answer);

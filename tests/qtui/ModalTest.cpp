@@ -4,9 +4,12 @@
 #include "ui/Controls.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -190,6 +193,29 @@ TEST_F(QtModalTest, RunReturnsWhenAMenuCommandEndsTheProgram) {
     EXPECT_EQ(forms.Run([&] { forms.ShowModeless(main); }), 0);
     EXPECT_TRUE(forms.ProgramEnding());
     EXPECT_FALSE(main.IsLoaded());
+}
+
+// A fault that reaches the forms service is shown as a message box like every other one (a
+// fixed dialog wide enough for its caption), and the program ends.
+TEST_F(QtModalTest, RunTimeErrorIsShownInAFixedBoxAndEndsTheProgram) {
+    bool shown = false;
+    QTimer::singleShot(0, &guard, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = true;
+        EXPECT_EQ(box->text().toStdString(), "Run-time error:\n\nDisk gone");
+        QFont bold = box->font();
+        bold.setBold(true);
+        EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance("Stowhold Manager") + 100);
+        EXPECT_EQ(box->minimumWidth(), box->maximumWidth());
+        EXPECT_FALSE(box->windowFlags() &
+                     (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_TRUE(forms.Dispatch(ui::Forms::Source::UserInput,
+                               [] { throw std::runtime_error("Disk gone"); }));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(forms.ProgramEnding());
 }
 
 } // namespace
