@@ -1,5 +1,7 @@
 #include "mainwindow/PackageFileOpening.h"
 
+#include "mainwindow/WineMissingReport.h"
+
 namespace mainwindow {
 
 std::string RunProgramFileQuestion(const std::string& path) {
@@ -24,7 +26,9 @@ void OpenPackageFile(platform::Shell& shell, ui::Prompter& prompter, const std::
                         ui::MsgIcon::Question) != ui::MsgAnswer::Yes) {
         return;
     }
-    if (!shell.StartProgram(path, {}, platform::WindowState::NormalFocus).Started()) {
+    const platform::ShellResult started =
+        shell.StartProgram(path, {}, platform::WindowState::NormalFocus);
+    if (!started.Started() && !ReportIfWineMissing(prompter, path, started)) {
         prompter.MsgBox(ProgramNotStartedMessage(path), ui::MsgButtons::OK,
                         ui::MsgIcon::Exclamation);
     }

@@ -1,6 +1,7 @@
 #include "mainwindow/RunFlightSimulator.h"
 
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/WineMissingReport.h"
 #include "platform/FileError.h"
 
 #include <optional>
@@ -46,8 +47,7 @@ bool StartFlightSimulator(platform::FileSystem& fileSystem, platform::Shell& she
     }
     const platform::ShellResult started =
         shell.StartProgram(*simulator, {}, platform::WindowState::MaximizedFocus);
-    if (started.outcome == platform::ShellOutcome::WineMissing) {
-        prompter.MsgBox(kWineMissingMessage, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+    if (ReportIfWineMissing(prompter, "Flight Simulator", started)) {
         return false;
     }
     if (!started.Started()) {

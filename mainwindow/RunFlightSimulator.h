@@ -12,9 +12,6 @@ class MainWindow;
 inline constexpr const char* kSimulatorNotFoundMessage =
     "Flight Simulator executable not found.  Please check MSFS location supplied to Stowhold "
     "Manager.";
-inline constexpr const char* kWineMissingMessage =
-    "Wine is not installed (no wine program on the PATH), so Flight Simulator cannot be "
-    "started.  Install wine and wine32 (see the README).";
 // Tried in this order in the MSFS directory.
 inline constexpr std::array<const char*, 6> kSimulatorExecutables = {
     "fs2002.exe", "fs2000.exe", "cfs2.exe", "cfs.exe", "fltsim98.exe", "fltsim95.exe"};

@@ -1,6 +1,7 @@
 #include "mainwindow/frmAbout.h"
 
 #include "mainwindow/MainWindowArt.h"
+#include "mainwindow/WineMissingReport.h"
 
 namespace mainwindow {
 
@@ -59,10 +60,15 @@ void frmAbout::lblWebsite_Click() {
 
 void frmAbout::StartSysInfo() {
     const std::string path = SysInfoPath();
-    if (path.empty() ||
-        !s_.shell.StartProgram(path, {}, platform::WindowState::NormalFocus).Started()) {
-        s_.prompter.MsgBox(kSysInfoUnavailableMessage, ui::MsgButtons::OK, ui::MsgIcon::None);
+    if (!path.empty()) {
+        const platform::ShellResult started =
+            s_.shell.StartProgram(path, {}, platform::WindowState::NormalFocus);
+        if (started.Started()) {
+            return;
+        }
+        ReportIfWineMissing(s_.prompter, path, started);
     }
+    s_.prompter.MsgBox(kSysInfoUnavailableMessage, ui::MsgButtons::OK, ui::MsgIcon::None);
 }
 
 // The tool's own path first; else its directory, when the program is there.
