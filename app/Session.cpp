@@ -6,6 +6,9 @@
 #include "platform/FileError.h"
 #include "store/PathHelpers.h"
 
+#include <filesystem>
+#include <optional>
+
 namespace app {
 
 namespace {
@@ -19,6 +22,28 @@ images::PictureViews PictureViewsOf(mainwindow::MainWindow& main) {
                 main.ShowStowholdView(reload, skipCategoryRefresh);
             },
             [&main](bool skipExeWarning) { main.ShowStagingView(skipExeWarning); }};
+}
+
+// The text as a shell word: quoted when it holds anything but plain path characters.
+std::string ShellWord(const std::string& text) {
+    if (!text.empty() &&
+        text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                               "0123456789/._-+,:@%") == std::string::npos) {
+        return text;
+    }
+    std::string quoted = "'";
+    for (const char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+std::string MissingWinePrefixMessage(const std::string& prefix) {
+    return "WINEPREFIX is set to " + prefix + ", but no Wine prefix is there (" +
+           (std::filesystem::path(prefix) / "dosdevices").string() +
+           " holds no drives).  Only drive Z: is available (Z:\\ is the whole file system), so "
+           "C: paths cannot be used.  To make the prefix, run: WINEPREFIX=" +
+           ShellWord(prefix) + " winecfg";
 }
 
 } // namespace
@@ -137,6 +162,10 @@ void Session::MainWindowLoad() {
     packages_.GetLocations().gAppDir = store::AddTrailingBackslash(s_.programDirectory);
     settings_.State().gSettingsDir = store::AddTrailingBackslash(s_.settingsDirectory);
 
+    if (const std::optional<std::string>& prefix = s_.drives.MissingWinePrefix()) {
+        s_.prompter.MsgBox(MissingWinePrefixMessage(*prefix), ui::MsgButtons::OK,
+                           ui::MsgIcon::Exclamation);
+    }
     bool forceLocationsDialog = false;
     if (!settings_.ReadSettings()) {
         s_.prompter.MsgBox(FirstRunMessage(), ui::MsgButtons::OK, ui::MsgIcon::Information);

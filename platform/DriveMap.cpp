@@ -69,18 +69,23 @@ std::optional<std::vector<std::string>> ComponentsBelow(const std::filesystem::p
 } // namespace
 
 DriveMap DriveMap::FromWinePrefix() {
-    std::filesystem::path prefix;
-    if (const char* winePrefix = std::getenv("WINEPREFIX"); winePrefix && *winePrefix) {
-        prefix = winePrefix;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        prefix = std::filesystem::path(home) / ".wine";
-    }
-    if (prefix.empty()) {
-        DriveMap map;
-        map.Map('Z', "/");
+    return FromEnvironment(std::getenv("WINEPREFIX"), std::getenv("HOME"));
+}
+
+DriveMap DriveMap::FromEnvironment(const char* winePrefix, const char* home) {
+    if (winePrefix != nullptr && *winePrefix != '\0') {
+        DriveMap map = FromDosDevices(std::filesystem::path(winePrefix) / "dosdevices");
+        if (!map.winePrefix_) {
+            map.missingWinePrefix_ = winePrefix;
+        }
         return map;
     }
-    return FromDosDevices(prefix / "dosdevices");
+    if (home != nullptr && *home != '\0') {
+        return FromDosDevices(std::filesystem::path(home) / ".wine" / "dosdevices");
+    }
+    DriveMap map;
+    map.Map('Z', "/");
+    return map;
 }
 
 DriveMap DriveMap::FromDosDevices(const std::filesystem::path& dosdevicesDirectory) {

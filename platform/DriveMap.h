@@ -14,12 +14,17 @@ class DriveMap {
 public:
     // $WINEPREFIX/dosdevices, else ~/.wine/dosdevices; without a prefix Z: is "/".
     static DriveMap FromWinePrefix();
+    // The same with the two variables given (null or empty: not set).
+    static DriveMap FromEnvironment(const char* winePrefix, const char* home);
     // The drive table of one prefix: entries "c:" linking to "../drive_c", "z:" to "/";
     // device entries such as "d::" are passed over. Z: is "/" when no drive is found.
     static DriveMap FromDosDevices(const std::filesystem::path& dosdevicesDirectory);
 
     // The Wine prefix the map was read from (programs started under Wine use it too).
     const std::optional<std::filesystem::path>& WinePrefix() const { return winePrefix_; }
+    // WINEPREFIX as set, when it names no prefix (no drive in its dosdevices), so that only Z:
+    // is left. A missing default prefix, ~/.wine, is not counted.
+    const std::optional<std::string>& MissingWinePrefix() const { return missingWinePrefix_; }
 
     // letter is 'A'..'Z' in either case.
     void Map(char letter, const std::filesystem::path& hostDirectory);
@@ -56,6 +61,7 @@ private:
     std::map<char, std::string> currentDirectories_;
     char currentDrive_ = 0;
     std::optional<std::filesystem::path> winePrefix_;
+    std::optional<std::string> missingWinePrefix_;
 };
 
 } // namespace platform

@@ -2,6 +2,8 @@
 
 #include "app/Session.h"
 #include "platform/Shell.h"
+#include "settings/frmLocations.h"
+#include "tests/app/ShownTexts.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/TempDrive.h"
 
@@ -44,6 +46,20 @@ private:
         return {platform::ShellOutcome::Started, platform::kShellStarted};
     }
 };
+
+// A first start whose user accepts the Locations dialog empty and then gives up.
+inline void ExpectFirstRunGivenUp(testsupport::ScriptedPrompter& script) {
+    using ui::MsgButtons;
+    using ui::MsgIcon;
+    script.ExpectMessage(shown::kFirstRunMessage, MsgButtons::OK, MsgIcon::Information)
+        .ExpectModal<settings::frmLocations>(
+            "frmLocations", [](settings::frmLocations& dialog) { dialog.cmdAccept.Click(); })
+        .ExpectMessage(shown::kStagingEmptyMessage, MsgButtons::OK, MsgIcon::Exclamation)
+        .ExpectMessage(shown::kStowholdEmptyMessage, MsgButtons::OK, MsgIcon::Exclamation)
+        .ExpectMessage(shown::kMSFSEmptyMessage, MsgButtons::OK, MsgIcon::Exclamation)
+        .ExpectMessage(shown::kContinueLocationEntryQuestion, MsgButtons::YesNo, MsgIcon::None,
+                       ui::MsgAnswer::No);
+}
 
 // sx.ini in c:\app\ naming Staging c:\stage\, the collection c:\stowhold\ and the
 // simulator c:\fs2002\, followed by extraLines.

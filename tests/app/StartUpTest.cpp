@@ -6,7 +6,6 @@
 namespace apptest {
 namespace {
 
-using ui::MsgAnswer;
 using ui::MsgButtons;
 using ui::MsgIcon;
 
@@ -31,15 +30,7 @@ TEST_F(StartUpTest, SplashIsCentredAndShowsTheVersion) {
 }
 
 TEST_F(StartUpTest, FirstRunGivenUpEndsTheProgramAndWritesNoSettings) {
-    script.ExpectMessage(shown::kFirstRunMessage, MsgButtons::OK, MsgIcon::Information)
-        .ExpectModal<settings::frmLocations>(
-            "frmLocations", [](settings::frmLocations& dialog) { dialog.cmdAccept.Click(); })
-        .ExpectMessage(shown::kStagingEmptyMessage, MsgButtons::OK, MsgIcon::Exclamation)
-        .ExpectMessage(shown::kStowholdEmptyMessage, MsgButtons::OK, MsgIcon::Exclamation)
-        .ExpectMessage(shown::kMSFSEmptyMessage, MsgButtons::OK, MsgIcon::Exclamation)
-        .ExpectMessage(shown::kContinueLocationEntryQuestion, MsgButtons::YesNo, MsgIcon::None,
-                       MsgAnswer::No);
-
+    ExpectFirstRunGivenUp(script);
     EXPECT_THROW(StartProgram(), ui::ProgramEnded);
     EXPECT_FALSE(drive.HostExists("c:\\app\\sx.ini"));
 }

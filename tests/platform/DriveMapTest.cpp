@@ -58,6 +58,44 @@ TEST(DriveMapTable, ThePrefixComesFromWinePrefix) {
     EXPECT_EQ(map.WinePrefix(), prefix);
 }
 
+// Only a WINEPREFIX that is set and names no prefix counts as missing; a missing ~/.wine is
+// the plain machine without Wine.
+TEST(DriveMapTable, AWinePrefixThatNamesNoPrefixIsKept) {
+    testsupport::TempDrive scratch;
+    const fs::path prefix = scratch.Root() / "prefix";
+    fs::create_directories(prefix / "dosdevices");
+    fs::create_symlink("/", prefix / "dosdevices" / "z:");
+    fs::create_directories(scratch.Root() / "bare");
+    fs::create_directories(scratch.Root() / "devices only" / "dosdevices");
+    fs::create_symlink("/dev/sr0", scratch.Root() / "devices only" / "dosdevices" / "d::");
+    const std::string nowhere = (scratch.Root() / "nowhere").string();
+    const std::string bare = (scratch.Root() / "bare").string();
+    const std::string devicesOnly = (scratch.Root() / "devices only").string();
+    const std::string home = (scratch.Root() / "home").string();
+    struct Case {
+        const char* name;
+        const char* winePrefix;
+        const char* home;
+        std::optional<std::string> missing;
+        std::optional<fs::path> prefix;
+    };
+    for (const Case& c :
+         {Case{"no such directory", nowhere.c_str(), home.c_str(), nowhere, {}},
+          Case{"no dosdevices", bare.c_str(), home.c_str(), bare, {}},
+          Case{"no drive in dosdevices", devicesOnly.c_str(), nullptr, devicesOnly, {}},
+          Case{"a prefix", prefix.c_str(), home.c_str(), {}, prefix},
+          Case{"unset, no ~/.wine", nullptr, home.c_str(), {}, {}},
+          Case{"empty, no ~/.wine", "", home.c_str(), {}, {}},
+          Case{"neither set", nullptr, nullptr, {}, {}}}) {
+        SCOPED_TRACE(c.name);
+        const platform::DriveMap map = platform::DriveMap::FromEnvironment(c.winePrefix, c.home);
+        EXPECT_EQ(map.MissingWinePrefix(), c.missing);
+        EXPECT_EQ(map.WinePrefix(), c.prefix);
+        EXPECT_EQ(map.Drives(), (std::vector<std::string>{"Z:"}));
+        EXPECT_EQ(map.HostRoot('Z'), fs::path("/"));
+    }
+}
+
 TEST(DriveMapTable, WithoutADriveTableZIsTheHostRoot) {
     testsupport::TempDrive scratch;
     const platform::DriveMap map = platform::DriveMap::FromDosDevices(scratch.Root() / "missing");
