@@ -3,6 +3,8 @@
 #include "platform/FileError.h"
 #include "settings/LocationMessages.h"
 
+#include <cctype>
+
 namespace settings {
 
 namespace {
@@ -16,15 +18,22 @@ bool HasDriveRoot(const std::string& d) {
 
 } // namespace
 
+std::string UnmappedDriveMessage(const std::string& d, const std::string& drive) {
+    return d + " lies on drive " + drive +
+           ", which Wine does not have.  Drives are made with winecfg, on its Drives tab.";
+}
+
 struct DirectoryChecks::Texts {
     const char* empty;
     const char* invalid;
     const char* createQuestion;
 };
 
-DirectoryChecks::DirectoryChecks(platform::FileSystem& fileSystem, ui::Prompter& prompter,
-                                 store::StoreState& storeState, store::DirectoryWalks& walks)
-    : fileSystem_(fileSystem), prompter_(prompter), storeState_(storeState), walks_(walks) {}
+DirectoryChecks::DirectoryChecks(platform::FileSystem& fileSystem, const platform::DriveMap& drives,
+                                 ui::Prompter& prompter, store::StoreState& storeState,
+                                 store::DirectoryWalks& walks)
+    : fileSystem_(fileSystem), drives_(drives), prompter_(prompter), storeState_(storeState),
+      walks_(walks) {}
 
 bool DirectoryChecks::CheckStagingDir(const std::string& d, bool requireEmpty) {
     if (!CheckCreatableDir(
@@ -61,6 +70,10 @@ bool DirectoryChecks::CheckCreatableDir(const std::string& d, const Texts& texts
             ui::MsgAnswer::Yes) {
             return false;
         }
+        if (ReportUnmappedDrive(d)) {
+            Show(kCreateDirectoryProblemMessage);
+            return false;
+        }
         try {
             fileSystem_.CreateDirectory(d);
         } catch (const platform::FileError&) {
@@ -77,6 +90,7 @@ bool DirectoryChecks::CheckMSFSDir(const std::string& d) {
         return false;
     }
     if (d.size() < kShortestLocation || !DirectoryExists(d)) {
+        ReportUnmappedDrive(d);
         Show(kMSFSInvalidMessage);
         return false;
     }
@@ -108,7 +122,23 @@ bool DirectoryChecks::IsEmptyTree(const std::string& d) {
     return walks_.FindPackageFiles(d, {"", store::kAllFiles}).Count() == 0;
 }
 
-void DirectoryChecks::Show(const char* message) {
+std::optional<std::string> DirectoryChecks::UnmappedDrive(const std::string& d) const {
+    if (d.size() < 3 || !HasDriveRoot(d) || std::isalpha(static_cast<unsigned char>(d[0])) == 0 ||
+        drives_.HostRoot(d[0])) {
+        return std::nullopt;
+    }
+    return std::string{static_cast<char>(std::toupper(static_cast<unsigned char>(d[0]))), ':'};
+}
+
+bool DirectoryChecks::ReportUnmappedDrive(const std::string& d) {
+    const std::optional<std::string> drive = UnmappedDrive(d);
+    if (drive) {
+        Show(UnmappedDriveMessage(d, *drive));
+    }
+    return drive.has_value();
+}
+
+void DirectoryChecks::Show(const std::string& message) {
     prompter_.MsgBox(message, ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
 }
 

@@ -28,12 +28,12 @@ frmDirSelect::frmDirSelect(DirectorySelection& selection, platform::DriveMap& dr
 // An unusable start directory opens the picker at the root of C: without a message.
 void frmDirSelect::Form_Load() {
     centerForm_(*this);
-    loading_ = true;
+    settingLists_ = true;
     Drive1.SetDrives(drives_.Drives());
     if (!OpenAt(selection_.gDirSelectStart)) {
         OpenAt(drives_.FallbackDrive() + "\\");
     }
-    loading_ = false;
+    settingLists_ = false;
 }
 
 bool frmDirSelect::OpenAt(const std::string& directory) {
@@ -59,9 +59,9 @@ std::vector<std::string> frmDirSelect::Subdirectories(const std::string& directo
 }
 
 // The picked drive becomes the current drive and the list shows its current directory; when
-// either fails the list stays where it was.
+// either fails the list stays where it was and the drive list goes back to the list's drive.
 void frmDirSelect::Drive1_Change() {
-    if (loading_) {
+    if (settingLists_) {
         return;
     }
     std::string failure;
@@ -73,6 +73,11 @@ void frmDirSelect::Drive1_Change() {
         failure = error.Description();
     } catch (const ui::ControlError& error) {
         failure = error.what();
+    }
+    if (!Dir1.Path().empty()) {
+        settingLists_ = true;
+        Drive1.SetDrive(Dir1.Path());
+        settingLists_ = false;
     }
     prompter_.MsgBox(DriveUnavailableMessage(failure), ui::MsgButtons::OK,
                      ui::MsgIcon::Exclamation);

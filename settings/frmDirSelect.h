@@ -48,8 +48,9 @@ private:
     ui::Forms& forms_;
     ui::Prompter& prompter_;
     CenterFormFunction centerForm_;
-    // Set while Load opens the lists, whose drive change is not the user's.
-    bool loading_ = false;
+    // Set while the program sets the lists (Load, a drive change undone): their drive change
+    // is not the user's.
+    bool settingLists_ = false;
 };
 
 } // namespace settings

@@ -98,14 +98,17 @@ TEST_F(DirectoryPickerKeysTest, EnterAndEscInTheDriveListActOnTheList) {
         Qt::Key key;
         std::size_t messages;
         const char* directory;
+        // The drive the list shows afterwards: a drive that points nowhere stays unselected.
+        const char* drive;
     };
-    for (const Case& c : {Case{"unreadable drive", 2, Qt::Key_Return, 1, "c:\\games"},
-                          Case{"working drive", 1, Qt::Key_Return, 0, "D:\\"},
-                          Case{"escape", 1, Qt::Key_Escape, 0, "c:\\games"}}) {
+    for (const Case& c : {Case{"unreadable drive", 2, Qt::Key_Return, 1, "c:\\games", "c:"},
+                          Case{"working drive", 1, Qt::Key_Return, 0, "D:\\", "d:"},
+                          Case{"escape", 1, Qt::Key_Escape, 0, "c:\\games", "c:"}}) {
         SCOPED_TRACE(c.name);
         messages.clear();
         bool stillOpen = false;
         std::string shownDirectory;
+        std::string shownDrive;
         Browse([&] {
             DriveBox()->setFocus();
             DriveBox()->showPopup();
@@ -118,11 +121,13 @@ TEST_F(DirectoryPickerKeysTest, EnterAndEscInTheDriveListActOnTheList) {
             Wait(300);
             stillOpen = picker.Window().IsLoaded();
             shownDirectory = picker.Window().Dir1.Path();
+            shownDrive = DriveBox()->currentText().toStdString();
             picker.Window().cmdCancel.Click();
         });
         EXPECT_TRUE(stillOpen);
         EXPECT_EQ(messages.size(), c.messages);
         EXPECT_EQ(shownDirectory, c.directory);
+        EXPECT_EQ(shownDrive, c.drive);
     }
 
     messages.clear();

@@ -170,6 +170,7 @@ TEST_F(DirectoryPickerTest, DriveThatCannotBeReadIsReportedAndTheListStays) {
         ExpectProblem("Unavailable.  (Runtime Error: No such file or directory)");
         shown.Drive1.SetDrive("e:");
         EXPECT_EQ(shown.Dir1.Path(), "c:\\games");
+        EXPECT_EQ(shown.Drive1.Drive(), "C:") << "the drive that points nowhere stays unselected";
         shown.cmdOk.Click();
     });
     EXPECT_EQ(Answer(), "c:\\games");
@@ -183,6 +184,7 @@ TEST_F(DirectoryPickerTest, VanishedCurrentDirectoryOfTheDriveIsReported) {
         ExpectProblem("Unavailable.  (Runtime Error: No such file or directory)");
         shown.Drive1.SetDrive("d:");
         EXPECT_EQ(shown.Dir1.Path(), "c:\\games");
+        EXPECT_EQ(shown.Drive1.Drive(), "C:");
         shown.cmdOk.Click();
     });
     EXPECT_EQ(Answer(), "c:\\games");
