@@ -94,7 +94,7 @@ if [ "${1:-}" = "--on-display" ]; then
             shoot 4-information
             # A loaded machine can drop a key sent before the window takes input: send it again.
             for attempt in 1 2 3 4 5; do
-                xdotool windowactivate --sync "$info" key Escape 2>/dev/null
+                timeout 10 xdotool windowactivate --sync "$info" key Escape 2>/dev/null
                 wait_until bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^FS2002 Information\$')\" ]" && break
             done
         else
@@ -102,7 +102,7 @@ if [ "${1:-}" = "--on-display" ]; then
             fail "the information editor did not open without a message"
         fi
         for attempt in 1 2 3 4 5; do
-            xdotool windowactivate --sync "$main" key alt+F4 2>/dev/null
+            timeout 10 xdotool windowactivate --sync "$main" key alt+F4 2>/dev/null
             tries=300
             while program_running && [ "$tries" -gt 0 ]; do
                 sleep 0.1
@@ -157,8 +157,9 @@ if [ "$(id -u)" -eq 0 ]; then
     chown -R 65534:65534 "$work/home" "$work/places" "$shots"
     run_as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
+# A window that never takes the keyboard ends the run with a failure, not a hung test.
 "${run_as[@]}" env -i PATH="$PATH" HOME="$work/home" LANG=C.UTF-8 \
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --on-display "$work" "$shots" ||
+    timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --on-display "$work" "$shots" ||
     failures=$((failures + $?))
 
 settings="$work/home/.config/stowhold-manager/sx.ini"
