@@ -495,7 +495,10 @@ std::uint64_t HostFileSystem::FreeSpace(const std::string& dir) {
 }
 
 void HostFileSystem::Settle(const HostEntry& entry, const struct stat& written, bool deferred) {
-    if (!entry.exists) {
+    if (entry.exists) {
+        // The temporary file came and went: the names are as they were.
+        names_.Change(entry.parentHost, entry.parentStatus, {}, {});
+    } else {
         names_.Change(entry.parentHost, entry.parentStatus, {}, {entry.name});
     }
     writes_.Settle(entry.parentHost, entry.parentStatus, entry.windowsPath, deferred);

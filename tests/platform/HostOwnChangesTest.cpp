@@ -62,9 +62,13 @@ TEST_F(HostOwnChanges, FillingAFolderReadsItsListingOnceNotOnceAFile) {
             fs_.CopyFile("c:\\src.bmp", name, false);
         }
         ASSERT_TRUE(fs_.IsFile("C:\\TEXTURES\\tex" + std::to_string(i) + ".bmp")) << i;
+        if (i % 3 == 0) { // restored in place, as a copy does with a compressed file
+            fs_.ReplaceFile("c:\\textures\\tex" + std::to_string(i) + ".bmp", "restored");
+        }
     }
     EXPECT_LE(fs_.DirectoryReads() - readsBefore, 2u);
     EXPECT_EQ(Listed(fs_, "c:\\textures").size(), 300u);
+    EXPECT_EQ(fs_.ReadFile("c:\\textures\\tex297.bmp"), "restored");
     batch.End();
 }
 
