@@ -66,10 +66,7 @@ std::vector<std::string> AircraftConfigReduction::CfgLines(const std::string& cf
     return lines;
 }
 
-store::ReductionOutcome
-AircraftConfigReduction::SelectAircraftConfig(const std::string& cfgPathHeld) {
-    // The caller's path lives in a list that the folder emptying refills.
-    const std::string cfgPath = cfgPathHeld;
+store::ReductionOutcome AircraftConfigReduction::SelectAircraftConfig(const std::string& cfgPath) {
     std::vector<std::string> lines;
     try {
         lines = CfgLines(cfgPath);
@@ -129,10 +126,8 @@ std::int32_t AircraftConfigReduction::ChooseRow(const std::vector<FltsimConfig>&
 }
 
 void AircraftConfigReduction::ListStagingDirectories() {
-    store::StoreState& state = s_.packages.State();
-    state.directoryList.Reset(state.gDirMax);
-    s_.packages.Walks().ListSubdirectories(s_.packages.GetLocations().gStagingDir, false);
-    gStagingDirList = state.directoryList.gDirList;
+    gStagingDirList =
+        s_.packages.Walks().ListSubdirectories(s_.packages.GetLocations().gStagingDir, false).paths;
 }
 
 std::string
@@ -146,7 +141,7 @@ AircraftConfigReduction::FindStagingDirBySuffix(const std::string& suffix,
             return otherFolded == folded || otherFolded.starts_with(folded + "\\");
         });
     };
-    for (const std::string& dir : gStagingDirList.Filled()) {
+    for (const std::string& dir : gStagingDirList) {
         if (platform::LowerCase(store::GetLastPathPart(dir, false)).ends_with(lowerSuffix) &&
             !holdsPassedOver(dir)) {
             return dir;

@@ -5,7 +5,6 @@
 #include "platform/FileSystem.h"
 #include "store/ConfigReduction.h"
 #include "store/PackageStore.h"
-#include "store/SlotList.h"
 #include "ui/Forms.h"
 #include "ui/Prompter.h"
 
@@ -57,7 +56,7 @@ public:
     // The 1-based row chosen in the last reduction.
     std::int32_t gChosenConfig = 0;
     // Every sub-directory of Staging as the last reduction listed it before emptying any.
-    store::SlotList gStagingDirList;
+    std::vector<std::string> gStagingDirList;
 
 private:
     // The lines ReadAircraftCfg held and, for a file longer than it holds, the rest of the

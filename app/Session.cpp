@@ -177,9 +177,8 @@ void Session::MainWindowLoad() {
         s_.forms.EndProgram();
     }
 
-    packages_.State().directoryList.Reset(packages_.State().gDirMax);
-    packages_.Walks().ListSubdirectories(packages_.GetLocations().gStowholdDir, true);
-    if (packages_.State().directoryList.gDirCount == 1) {
+    if (packages_.Walks().ListSubdirectories(packages_.GetLocations().gStowholdDir, true).Count() ==
+        0) {
         CreateDefaultCategories();
     }
     mainWindow_.LoadCategoryCombo();

@@ -2,6 +2,7 @@
 // cache warm and cold (a new file system object, as in a fresh process), against the plain
 // recursive walk of the same tree that reads every file's size (readdir and fstatat).
 
+#include "benchmarks/PackageFolders.h"
 #include "benchmarks/StillPump.h"
 #include "benchmarks/StowholdView.h"
 #include "platform/DriveMap.h"
@@ -49,18 +50,8 @@ public:
         root_ = pattern;
         drives_.Map('C', root_);
         const std::filesystem::path package = root_ / "Stowhold" / "Jets" / "Generated";
-        const char* folders[] = {"Panel",  "Texture", "Sound",   "Gauges", "Model", "Documentation",
-                                 "Images", "Effects", "Modules", "Misc",   "Extra", "Checklists"};
-        std::vector<std::filesystem::path> directories;
-        for (const char* folder : folders) {
-            directories.push_back(package / folder);
-            for (int sub = 1; sub <= 4; ++sub) {
-                directories.push_back(package / folder / ("Part" + std::to_string(sub)));
-            }
-        }
-        for (const auto& directory : directories) {
-            std::filesystem::create_directories(directory);
-        }
+        const std::vector<std::filesystem::path> directories =
+            benchmarks::MakePackageFolders(package);
         const char* extensions[] = {"bmp", "BMP", "txt", "wav", "gau", "mdl", "Air", "jpg",
                                     "r8",  "dll", "xyz", "htm", "cab", "gif", "dat", "xaf"};
         std::string panelCfg = "[Window00]\r\n";

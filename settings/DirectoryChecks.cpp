@@ -30,10 +30,8 @@ struct DirectoryChecks::Texts {
 };
 
 DirectoryChecks::DirectoryChecks(platform::FileSystem& fileSystem, const platform::DriveMap& drives,
-                                 ui::Prompter& prompter, store::StoreState& storeState,
-                                 store::DirectoryWalks& walks)
-    : fileSystem_(fileSystem), drives_(drives), prompter_(prompter), storeState_(storeState),
-      walks_(walks) {}
+                                 ui::Prompter& prompter, store::DirectoryWalks& walks)
+    : fileSystem_(fileSystem), drives_(drives), prompter_(prompter), walks_(walks) {}
 
 bool DirectoryChecks::CheckStagingDir(const std::string& d, bool requireEmpty) {
     if (!CheckCreatableDir(
@@ -114,9 +112,7 @@ bool DirectoryChecks::DirectoryExists(const std::string& d) {
 }
 
 bool DirectoryChecks::IsEmptyTree(const std::string& d) {
-    storeState_.directoryList.Reset(storeState_.gDirMax);
-    walks_.ListSubdirectories(d, true);
-    if (storeState_.directoryList.gDirCount > 1) {
+    if (walks_.ListSubdirectories(d, true).Count() > 0) {
         return false;
     }
     return walks_.FindPackageFiles(d, {"", store::kAllFiles}).Count() == 0;

@@ -3,7 +3,6 @@
 #include "platform/DriveMap.h"
 #include "platform/FileSystem.h"
 #include "store/DirectoryWalks.h"
-#include "store/StoreState.h"
 #include "ui/Prompter.h"
 
 #include <optional>
@@ -20,8 +19,7 @@ std::string UnmappedDriveMessage(const std::string& d, const std::string& drive)
 class DirectoryChecks {
 public:
     DirectoryChecks(platform::FileSystem& fileSystem, const platform::DriveMap& drives,
-                    ui::Prompter& prompter, store::StoreState& storeState,
-                    store::DirectoryWalks& walks);
+                    ui::Prompter& prompter, store::DirectoryWalks& walks);
 
     // With requireEmpty, d must hold no sub-directory and no file anywhere below it.
     bool CheckStagingDir(const std::string& d, bool requireEmpty);
@@ -43,7 +41,6 @@ private:
     platform::FileSystem& fileSystem_;
     const platform::DriveMap& drives_;
     ui::Prompter& prompter_;
-    store::StoreState& storeState_;
     store::DirectoryWalks& walks_;
 };
 

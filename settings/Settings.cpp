@@ -5,8 +5,7 @@ namespace settings {
 Settings::Settings(SettingsServices services)
     : file_(services.fileSystem, services.prompter, state_, services.locations, services.storeState,
             services.mainWindow, services.screen),
-      checks_(services.fileSystem, services.drives, services.prompter, services.storeState,
-              services.walks),
+      checks_(services.fileSystem, services.drives, services.prompter, services.walks),
       picker_(services.drives, services.fileSystem, services.forms, services.prompter,
               services.centerForm),
       locationsDialog_(state_, services.locations, services.forms, picker_, services.centerForm),

@@ -15,6 +15,11 @@ namespace {
 // Sub-directories of one directory that a walk enters; later ones are never walked.
 constexpr std::size_t kMaxEnteredSubdirectories = 1000;
 
+// How many paths a result keeps under a limit of the settings: none when it is below zero.
+std::size_t Limit(int setting) {
+    return static_cast<std::size_t>(std::max(setting, 0));
+}
+
 } // namespace
 
 struct DirectoryWalks::Walk {
@@ -22,10 +27,11 @@ struct DirectoryWalks::Walk {
     FileSearch search;
     SearchObservers observers;
     FoundFiles found;
-    // How many paths found keeps: gMaxFiles, none when that is below zero.
     std::size_t fileLimit = 0;
 
     bool collectDirectories = false;
+    FoundDirectories directories;
+    std::size_t directoryLimit = 0;
     bool topLevelOnly = false;
     bool enterLinks = true;
     bool hiddenToo = false;
@@ -36,7 +42,7 @@ struct DirectoryWalks::Walk {
     std::set<platform::DirectoryId> entered;
 };
 
-DirectoryWalks::DirectoryWalks(platform::FileSystem& fileSystem, StoreState& state,
+DirectoryWalks::DirectoryWalks(platform::FileSystem& fileSystem, const StoreState& state,
                                ConfigReaders& readers, ui::EventPump& pump)
     : fileSystem_(fileSystem), state_(state), readers_(readers), pump_(pump) {}
 
@@ -46,27 +52,30 @@ FoundFiles DirectoryWalks::FindPackageFiles(const std::string& dir, const FileSe
     walk.collectFiles = true;
     walk.search = search;
     walk.observers = observers.For(search);
-    walk.fileLimit = static_cast<std::size_t>(std::max(state_.gMaxFiles, 0));
+    walk.fileLimit = Limit(state_.gMaxFiles);
     Enter(dir, dir, walk);
     return std::move(walk.found);
 }
 
-void DirectoryWalks::ListSubdirectories(const std::string& dir, bool topLevelOnly) {
+FoundDirectories DirectoryWalks::ListSubdirectories(const std::string& dir, bool topLevelOnly) {
     Walk walk;
     walk.collectDirectories = true;
+    walk.directoryLimit = Limit(state_.gDirMax);
     walk.topLevelOnly = topLevelOnly;
     Enter(dir, dir, walk);
+    return std::move(walk.directories);
 }
 
-void DirectoryWalks::ListTreeForRemoval(const std::string& dir, bool hiddenToo) {
+TreeContents DirectoryWalks::ListTreeForRemoval(const std::string& dir, bool hiddenToo) {
     Walk walk;
     walk.collectFiles = true;
     walk.collectDirectories = true;
     walk.enterLinks = false;
     walk.hiddenToo = hiddenToo;
-    walk.fileLimit = static_cast<std::size_t>(std::max(state_.gMaxFiles, 0));
+    walk.fileLimit = Limit(state_.gMaxFiles);
+    walk.directoryLimit = Limit(state_.gDirMax);
     Enter(dir, dir, walk);
-    state_.foundFileList.Append(std::move(walk.found));
+    return {std::move(walk.directories), std::move(walk.found)};
 }
 
 std::vector<ListedFile> DirectoryWalks::ListPackageFiles(const std::string& dir) {
@@ -104,7 +113,7 @@ FoundFiles DirectoryWalks::SearchListedFiles(std::span<const ListedFile> files,
     Walk walk;
     walk.search = search;
     walk.observers = observers.For(search);
-    walk.fileLimit = static_cast<std::size_t>(std::max(state_.gMaxFiles, 0));
+    walk.fileLimit = Limit(state_.gMaxFiles);
     const ui::EventPump::BusyScope busy(pump_);
     for (const ListedFile& file : files) {
         pump_.KeepWindowLive();
@@ -143,7 +152,7 @@ void DirectoryWalks::Enter(const std::string& dir, const std::string& spelledDir
             continue;
         }
         if (walk.collectDirectories) {
-            state_.directoryList.Append(dir + entry.name);
+            walk.directories.Add(dir + entry.name, walk.directoryLimit);
         }
         if (walk.topLevelOnly || (entry.isLink && !walk.enterLinks) ||
             subdirectories.size() == kMaxEnteredSubdirectories) {
@@ -168,12 +177,7 @@ void DirectoryWalks::ExamineFile(const ListedFile& file, Walk& walk) {
         (walk.observers.WatchMatches() && !walk.observers.FileMatched(file, search))) {
         return;
     }
-    FoundFiles& found = walk.found;
-    if (found.paths.size() < walk.fileLimit) {
-        found.paths.push_back(file.lowerPath);
-    } else {
-        ++found.pastLimit;
-    }
+    walk.found.Add(file.lowerPath, walk.fileLimit);
 }
 
 bool DirectoryWalks::PassesExtensionRules(const ListedFile& file, const FileSearch& search) {

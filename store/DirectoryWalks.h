@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 #include "store/ConfigReaders.h"
+#include "store/DirectoryListing.h"
 #include "store/FileSearch.h"
 #include "store/SearchObservers.h"
 #include "store/StoreState.h"
@@ -21,24 +22,24 @@ namespace store {
 class DirectoryWalks {
 public:
     // readers tell panel bitmaps from the others; state gives the file limit gMaxFiles and
-    // holds DirectoryList.
-    DirectoryWalks(platform::FileSystem& fileSystem, StoreState& state, ConfigReaders& readers,
-                   ui::EventPump& pump);
+    // the directory limit gDirMax.
+    DirectoryWalks(platform::FileSystem& fileSystem, const StoreState& state,
+                   ConfigReaders& readers, ui::EventPump& pump);
 
     // The files below dir (ending "\") that match search, the files of a directory before
     // those of its sub-directories; observers do their work on the files met and matched.
     FoundFiles FindPackageFiles(const std::string& dir, const FileSearch& search,
                                 const SearchObservers& observers = {});
 
-    // Appends the sub-directories of dir (ending "\") to DirectoryList, all those of one
-    // directory before any of them is entered; the whole tree unless topLevelOnly.
-    void ListSubdirectories(const std::string& dir, bool topLevelOnly);
+    // The sub-directories of dir (ending "\"), all those of one directory before any of them
+    // is entered; the whole tree unless topLevelOnly.
+    FoundDirectories ListSubdirectories(const std::string& dir, bool topLevelOnly);
 
-    // Fills DirectoryList and FoundFileList exactly as ListSubdirectories(dir, false) and
-    // FindPackageFiles(dir, {"", kAllFiles}) would, in one walk that lists a directory
-    // link as an entry and never enters it: what a removal may touch.
-    // Hidden and system entries are listed too when hiddenToo is set.
-    void ListTreeForRemoval(const std::string& dir, bool hiddenToo);
+    // Exactly what ListSubdirectories(dir, false) and FindPackageFiles(dir, {"", kAllFiles})
+    // would find, in one walk that lists a directory link as an entry and never enters it:
+    // what a removal may touch. Hidden and system entries are listed too when hiddenToo is
+    // set.
+    TreeContents ListTreeForRemoval(const std::string& dir, bool hiddenToo);
 
     // Every file below dir in the order FindPackageFiles meets them, without examining any.
     std::vector<ListedFile> ListPackageFiles(const std::string& dir);
@@ -60,7 +61,7 @@ private:
     bool PassesExtensionRules(const ListedFile& file, const FileSearch& search);
 
     platform::FileSystem& fileSystem_;
-    StoreState& state_;
+    const StoreState& state_;
     ConfigReaders& readers_;
     ui::EventPump& pump_;
 };

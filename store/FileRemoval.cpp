@@ -2,8 +2,8 @@
 
 #include "platform/FileError.h"
 
-#include <span>
 #include <string_view>
+#include <vector>
 
 namespace store {
 
@@ -48,10 +48,9 @@ std::string RemoveFileProblemMessage(const std::string& path) {
 }
 
 FileRemoval::FileRemoval(platform::FileSystem& fileSystem, ui::Prompter& prompter,
-                         MainWindowLink& mainWindow, StoreState& state, DirectoryWalks& walks,
-                         ui::EventPump& pump)
-    : fileSystem_(fileSystem), prompter_(prompter), mainWindow_(mainWindow), state_(state),
-      walks_(walks), pump_(pump) {}
+                         MainWindowLink& mainWindow, DirectoryWalks& walks, ui::EventPump& pump)
+    : fileSystem_(fileSystem), prompter_(prompter), mainWindow_(mainWindow), walks_(walks),
+      pump_(pump) {}
 
 bool FileRemoval::EmptyDirTree(const std::string& dir, HiddenEntries hidden) {
     if (!MayBeEmptied(dir)) {
@@ -60,16 +59,14 @@ bool FileRemoval::EmptyDirTree(const std::string& dir, HiddenEntries hidden) {
         return false;
     }
     const ui::EventPump::BusyScope busy(pump_);
-    state_.directoryList.Reset(state_.gDirMax);
-    state_.foundFileList.Reset(state_.gMaxFiles);
-    walks_.ListTreeForRemoval(dir, hidden == HiddenEntries::kRemoved);
+    const TreeContents tree = walks_.ListTreeForRemoval(dir, hidden == HiddenEntries::kRemoved);
 
     bool removed = true;
-    for (const std::string& file : state_.foundFileList.gFoundFiles.Filled()) {
+    for (const std::string& file : tree.files.paths) {
         pump_.KeepWindowLive();
         removed = DeleteFileForced(file) && removed;
     }
-    const std::span<const std::string> directories = state_.directoryList.gDirList.Filled();
+    const std::vector<std::string>& directories = tree.directories.paths;
     for (auto directory = directories.rbegin(); directory != directories.rend(); ++directory) {
         pump_.KeepWindowLive();
         try {

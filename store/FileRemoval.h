@@ -3,7 +3,6 @@
 #include "platform/FileSystem.h"
 #include "store/DirectoryWalks.h"
 #include "store/MainWindowLink.h"
-#include "store/StoreState.h"
 #include "ui/EventPump.h"
 #include "ui/Prompter.h"
 
@@ -30,15 +29,14 @@ enum class HiddenEntries { kLeft, kRemoved };
 class FileRemoval {
 public:
     FileRemoval(platform::FileSystem& fileSystem, ui::Prompter& prompter,
-                MainWindowLink& mainWindow, StoreState& state, DirectoryWalks& walks,
-                ui::EventPump& pump);
+                MainWindowLink& mainWindow, DirectoryWalks& walks, ui::EventPump& pump);
 
     // Deletes every file and sub-directory below dir, deepest first; dir itself stays. dir
     // must be an absolute drive path ending in "\" below a drive root, every part of it a
     // plain name; any other path is a fatal inconsistency that ends the program.
-    // Fills DirectoryList and FoundFileList with what it meant to remove. False when a file
-    // or directory could not be removed (each was reported). Keeps the window live at each
-    // entry removed, with the busy flag set.
+    // Only what its listing of the tree holds is removed: files and directories beyond the
+    // limits stay. False when a file or directory could not be removed (each was reported).
+    // Keeps the window live at each entry removed, with the busy flag set.
     bool EmptyDirTree(const std::string& dir, HiddenEntries hidden = HiddenEntries::kLeft);
 
     // Clears the file's attributes, then deletes it. A file that does not exist is no
@@ -49,7 +47,6 @@ private:
     platform::FileSystem& fileSystem_;
     ui::Prompter& prompter_;
     MainWindowLink& mainWindow_;
-    StoreState& state_;
     DirectoryWalks& walks_;
     ui::EventPump& pump_;
 };

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "store/LimitedPaths.h"
+
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace store {
 
@@ -26,14 +27,9 @@ struct FileSearch {
     bool bmpPanelFlag = false;
 };
 
-// What a search found: lower-cased full paths in walk order, at most the file limit of
-// them, and how many further matches came after the limit was reached.
-struct FoundFiles {
-    std::vector<std::string> paths;
-    std::int32_t pastLimit = 0;
-
-    // Every match, stored or not.
-    std::int32_t Count() const { return static_cast<std::int32_t>(paths.size()) + pastLimit; }
+// What a search found: lower-cased full paths in walk order, at most the file limit
+// gMaxFiles of them.
+struct FoundFiles : LimitedPaths {
     // The first path found; empty when none was.
     std::string First() const { return paths.empty() ? std::string() : paths.front(); }
 };

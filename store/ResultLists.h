@@ -9,8 +9,9 @@
 namespace store {
 
 // The found files of the package load's current search group (lower-cased full paths in
-// walk order), and the scratch list of the searches that still share it. gFoundCount is
-// the index the next match goes to; it also counts matches that found the list full.
+// walk order), which the component collector reads; written by the package load only.
+// gFoundCount is the index the next match goes to; it also counts matches that found the
+// list full.
 struct FoundFileList {
     SlotList gFoundFiles;
     std::int32_t gFoundCount = 1;
@@ -34,22 +35,6 @@ struct FoundFileList {
             Append(std::move(path));
         }
         gFoundCount += found.pastLimit;
-    }
-};
-
-// The result of ListSubdirectories: full directory paths without a trailing "\", a parent
-// before its sub-directories. gDirCount also counts directories that found the list full.
-struct DirectoryList {
-    SlotList gDirList;
-    std::int32_t gDirCount = 1;
-
-    void Reset(int capacity) {
-        gDirList.Reset(capacity);
-        gDirCount = 1;
-    }
-    void Append(std::string dir) {
-        gDirList.Set(gDirCount, std::move(dir));
-        ++gDirCount;
     }
 };
 

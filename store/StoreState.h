@@ -23,7 +23,6 @@ struct StoreState {
     int gDirMax = kDefaultDirMax;
 
     FoundFileList foundFileList{SlotList(kDefaultMaxFiles)};
-    DirectoryList directoryList{SlotList(kDefaultDirMax)};
     PackageFileList packageFileList{SlotList(kDefaultMaxFiles)};
 
     std::int32_t gCompressProbe = kNotProbed;

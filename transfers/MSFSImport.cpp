@@ -16,11 +16,8 @@ void MSFSImport::ShowImportWindow() {
 }
 
 std::vector<std::string> MSFSImport::SubdirectoryNames(const std::string& dir) {
-    store::StoreState& state = s_.packages.State();
-    state.directoryList.Reset(state.gDirMax);
-    s_.packages.Walks().ListSubdirectories(dir, true);
     std::vector<std::string> names;
-    for (const std::string& path : state.directoryList.gDirList.Filled()) {
+    for (const std::string& path : s_.packages.Walks().ListSubdirectories(dir, true).paths) {
         names.push_back(store::GetLastPathPart(path, false));
     }
     return names;

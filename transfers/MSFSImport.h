@@ -54,7 +54,7 @@ public:
     void Close();
 
 private:
-    // Names of the direct sub-directories of dir (ending "\"), through DirectoryList.
+    // Names of the direct sub-directories of dir (ending "\"), within the directory limit.
     std::vector<std::string> SubdirectoryNames(const std::string& dir);
     bool LooksLikeAircraft(const std::string& folder);
     bool InCollection(const std::string& folder);

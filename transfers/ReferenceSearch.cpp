@@ -85,16 +85,15 @@ ReferenceResult ReferenceSearch::Search(const std::string& dir, const std::strin
     }
 
     const std::shared_ptr<ConfigFileIndex> index = IndexFor(dir, fileName);
-    store::StoreState& state = s_.packages.State();
-    state.foundFileList.Reset(state.gMaxFiles);
-    for (const std::string& path : index->Found()) {
-        state.foundFileList.Append(path);
-    }
+    ReferenceResult result;
+    const std::vector<std::string>& found = index->Found();
+    const auto readable = static_cast<std::ptrdiff_t>(index->Readable());
+    result.files.paths.assign(found.begin(), found.begin() + readable);
+    result.files.pastLimit = static_cast<std::int32_t>(found.size() - index->Readable());
     if (ownsBar) {
-        bar.SetRange(0, state.foundFileList.gFoundCount);
+        bar.SetRange(0, result.files.Count() + 1);
     }
 
-    ReferenceResult result;
     result.complete = index->WalkComplete();
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < index->Readable(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/FileSearch.h"
 #include "transfers/ConfigFileIndex.h"
 #include "transfers/TransferServices.h"
 
@@ -20,6 +21,9 @@ struct ReferenceResult {
     // Every file that could hold a hit was looked at: no directory or file that could not be
     // read, no limit reached. A hit is certain either way.
     bool complete = true;
+    // The files of the name searched for below the directory, in walk order: those up to the
+    // file limit, which the search reads, and the count of those past it.
+    store::FoundFiles files;
 };
 
 // Which aircraft use a package's panel or sound through an alias, and whether any panel
@@ -33,7 +37,7 @@ public:
     // needle: in gauge-lines-only mode a gauge key, found anywhere in a line that contains
     // "gauge"; otherwise an alias target (package name + "\panel" or "\sound"), found at the
     // end of a line after "=" or "\". listHits: every file with a hit is listed in the list
-    // window; otherwise the search stops at the first hit. Fills FoundFileList.
+    // window; otherwise the search stops at the first hit.
     bool FindReferencesInFiles(const std::string& dir, const std::string& fileName,
                                const std::string& needle, bool listHits, bool gaugeLinesOnly) {
         return FindReferences(dir, fileName, needle, listHits, gaugeLinesOnly).found;

@@ -228,7 +228,7 @@ protected:
     store::StoreState storeState;
     store::Locations locations;
     store::DirectoryWalks walks{fileSystem, storeState, readers, forms.Pump()};
-    store::FileRemoval removal{fileSystem, script, mainWindowLink, storeState, walks, forms.Pump()};
+    store::FileRemoval removal{fileSystem, script, mainWindowLink, walks, forms.Pump()};
     std::vector<std::string> centered;
     int endProgramUnloads = 0;
     settings::Settings settingsSubsystem{

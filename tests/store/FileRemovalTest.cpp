@@ -98,6 +98,23 @@ TEST_F(FileRemovalTest, EmptyingRemovesEverythingBelowAndKeepsTheDirectory) {
     EXPECT_TRUE(drive.HostExists("c:\\staging\\.hidden"));
 }
 
+// A removal or a listing inside a package load, by the reduction of the Staging
+// aircraft.cfg, changes nothing the load reads afterwards.
+TEST_F(FileRemovalTest, ListingsAndTheRemovalLeaveTheLoadsSearchListAlone) {
+    drive.WriteFile("c:\\staging\\Model\\m.mdl", "m");
+    drive.WriteFile("c:\\staging\\Panel\\panel.cfg", "p");
+    state.foundFileList.Reset(state.gMaxFiles);
+    state.foundFileList.Append("c:\\staging\\aircraft.cfg");
+
+    EXPECT_THAT(walks.ListSubdirectories("c:\\staging\\", false).paths,
+                testing::ElementsAre("c:\\staging\\Model", "c:\\staging\\Panel"));
+    EXPECT_TRUE(removal.EmptyDirTree("c:\\staging\\"));
+
+    EXPECT_THAT(drive.Fs().ListDirectory("c:\\staging\\"), IsEmpty());
+    EXPECT_THAT(Found(), testing::ElementsAre("c:\\staging\\aircraft.cfg"));
+    EXPECT_EQ(state.foundFileList.gFoundCount, 2);
+}
+
 TEST_F(FileRemovalTest, ALinkInsideTheTreeIsRemovedAsALink) {
     drive.WriteFile("c:\\outside\\dir\\target.txt", "target");
     drive.WriteFile("c:\\outside\\file.txt", "file");
@@ -134,7 +151,7 @@ TEST_F(FileRemovalTest, AReadOnlyFileOnAReadOnlyMediumIsReportedAndStays) {
     testsupport::FaultyFileSystem cd(drive.Fs());
     cd.FailOn(testsupport::FaultyOperation::SetAttributes, "c:\\cd\\stuck.txt")
         .FailOn(testsupport::FaultyOperation::Delete, "c:\\cd\\stuck.txt");
-    store::FileRemoval cdRemoval{cd, prompter, mainWindow, state, walks, pump};
+    store::FileRemoval cdRemoval{cd, prompter, mainWindow, walks, pump};
 
     prompter.ExpectMessage("There was a problem removing file c:\\CD\\Stuck.txt - It may be set to "
                            "READ-ONLY mode (i.e. it is on a CD) or it may still be in use.  Check "
@@ -155,7 +172,7 @@ TEST_F(FileRemovalTest, DirectoriesThatCannotBeRemovedAreReportedOneByOne) {
     testsupport::FaultyFileSystem media(drive.Fs());
     media.FailOn(testsupport::FaultyOperation::Delete, "c:\\stage\\b\\two.txt");
     store::DirectoryWalks mediaWalks{media, state, readers, pump};
-    store::FileRemoval mediaRemoval{media, prompter, mainWindow, state, mediaWalks, pump};
+    store::FileRemoval mediaRemoval{media, prompter, mainWindow, mediaWalks, pump};
 
     prompter.ExpectMessage(
         "There was a problem removing file c:\\stage\\b\\two.txt - It may be set "

@@ -19,14 +19,16 @@ TEST_F(ListSubdirectoriesTest, ListsADirectorysSubdirectoriesBeforeEnteringThem)
     drive.MakeDir("c:\\Pkg\\cee");
     drive.WriteFile("c:\\Pkg\\b.txt", "");
 
-    EXPECT_THAT(ListDirs("C:\\PKG\\", false),
+    EXPECT_THAT(walks.ListSubdirectories("C:\\PKG\\", false).paths,
                 ElementsAre("C:\\PKG\\Alpha", "C:\\PKG\\cee", "C:\\PKG\\Alpha\\Deep",
                             "C:\\PKG\\Alpha\\Deep\\Deeper"));
-    EXPECT_THAT(ListDirs("C:\\PKG\\", true), ElementsAre("C:\\PKG\\Alpha", "C:\\PKG\\cee"));
-    EXPECT_EQ(state.directoryList.gDirCount, 3);
+    const store::FoundDirectories topLevel = walks.ListSubdirectories("C:\\PKG\\", true);
+    EXPECT_THAT(topLevel.paths, ElementsAre("C:\\PKG\\Alpha", "C:\\PKG\\cee"));
+    EXPECT_EQ(topLevel.Count(), 2);
 
-    EXPECT_THAT(ListDirs("c:\\pkg\\cee\\", true), IsEmpty());
-    EXPECT_EQ(state.directoryList.gDirCount, 1);
+    const store::FoundDirectories none = walks.ListSubdirectories("c:\\pkg\\cee\\", true);
+    EXPECT_THAT(none.paths, IsEmpty());
+    EXPECT_EQ(none.Count(), 0);
 }
 
 TEST_F(ListSubdirectoriesTest, DirectoriesBeyondTheLimitAreCountedButNotStored) {
@@ -35,8 +37,9 @@ TEST_F(ListSubdirectoriesTest, DirectoriesBeyondTheLimitAreCountedButNotStored) 
     drive.MakeDir("c:\\pkg\\c");
     state.gDirMax = 2;
 
-    EXPECT_THAT(ListDirs("c:\\pkg\\", false), ElementsAre("c:\\pkg\\a", "c:\\pkg\\b"));
-    EXPECT_EQ(state.directoryList.gDirCount, 4);
+    const store::FoundDirectories dirs = walks.ListSubdirectories("c:\\pkg\\", false);
+    EXPECT_THAT(dirs.paths, ElementsAre("c:\\pkg\\a", "c:\\pkg\\b"));
+    EXPECT_EQ(dirs.Count(), 3);
 }
 
 TEST_F(ListSubdirectoriesTest, AllSubdirectoriesAreListedButOnlyAThousandEntered) {
@@ -47,7 +50,7 @@ TEST_F(ListSubdirectoriesTest, AllSubdirectoriesAreListedButOnlyAThousandEntered
     }
     state.gDirMax = 3000;
 
-    const std::vector<std::string> dirs = ListDirs("c:\\pkg\\", false);
+    const std::vector<std::string> dirs = walks.ListSubdirectories("c:\\pkg\\", false).paths;
     EXPECT_EQ(dirs.size(), 2001u);
     EXPECT_THAT(dirs, Contains("c:\\pkg\\d1000"));
     EXPECT_THAT(dirs, Contains("c:\\pkg\\d0999\\inner"));
@@ -61,7 +64,7 @@ TEST_F(ListSubdirectoriesTest, LinkedDirectoriesAreListedAndALoopEnds) {
     drive.MakeLink("c:\\pkg\\linked", "c:\\elsewhere");
 
     EXPECT_THAT(
-        ListDirs("c:\\pkg\\", false),
+        walks.ListSubdirectories("c:\\pkg\\", false).paths,
         ElementsAre("c:\\pkg\\a", "c:\\pkg\\linked", "c:\\pkg\\a\\loop", "c:\\pkg\\linked\\sub"));
 }
 

@@ -229,7 +229,7 @@ struct LoadRig {
     WalkPerSearch perSearch{fs, walks};
     store::PackageSearch& search;
     store::SearchAwarePrompter awarePrompter{prompter, search};
-    store::FileRemoval removal{fs, awarePrompter, mainWindow, state, walks, pump};
+    store::FileRemoval removal{fs, awarePrompter, mainWindow, walks, pump};
     store::StoreQueries queries{fs, awarePrompter, mainWindow, locations, state};
     store::ComponentCollector collector;
     store::PackageLoader loader;

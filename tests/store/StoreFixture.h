@@ -96,10 +96,6 @@ protected:
         const auto found = state.foundFileList.gFoundFiles.Filled();
         return {found.begin(), found.end()};
     }
-    std::vector<std::string> Dirs() const {
-        const auto dirs = state.directoryList.gDirList.Filled();
-        return {dirs.begin(), dirs.end()};
-    }
 
     // The observers of a package load's searches; without the readers when noParse.
     store::SearchObservers LoadObservers(bool noParse = false) {
@@ -114,11 +110,6 @@ protected:
         state.foundFileList.Append(
             walks.FindPackageFiles(dir, {pattern, mode, bmpPanelFlag}, LoadObservers(noParse)));
         return Found();
-    }
-    std::vector<std::string> ListDirs(const std::string& dir, bool topLevelOnly) {
-        state.directoryList.Reset(state.gDirMax);
-        walks.ListSubdirectories(dir, topLevelOnly);
-        return Dirs();
     }
 
     testsupport::TempDrive drive;
@@ -135,7 +126,7 @@ protected:
     store::PictureCheck pictureCheck{pictures, mainWindow};
     store::CompressionMarkerRead compressionMarkerRead{drive.Fs(), state};
     store::ConfigFileReading configFileReading{readers};
-    store::FileRemoval removal{drive.Fs(), prompter, mainWindow, state, walks, pump};
+    store::FileRemoval removal{drive.Fs(), prompter, mainWindow, walks, pump};
     store::StoreQueries queries{drive.Fs(), prompter, mainWindow, locations, state};
 };
 

@@ -16,10 +16,6 @@ protected:
                    const std::string& dir = kAircraft) {
         return transfers.FindReferencesInFiles(dir, fileName, needle, true, false);
     }
-    std::vector<std::string> FoundList() {
-        const auto found = packages.State().foundFileList.gFoundFiles.Filled();
-        return {found.begin(), found.end()};
-    }
 
     static constexpr const char* kAircraft = "c:\\msfs\\aircraft\\";
 };
@@ -27,10 +23,11 @@ protected:
 TEST_F(ReferenceSearchTest, NothingFoundLeavesTheListWindowAlone) {
     drive.WriteFile("c:\\msfs\\aircraft\\b747\\panel\\other.cfg", "gauge00=abc!x\r\n");
     EXPECT_FALSE(ListUsers("panel.cfg", "my package\\panel"));
-    EXPECT_FALSE(Gauge("abc").found);
-    EXPECT_TRUE(Gauge("abc").complete);
+    const transfers::ReferenceResult none = Gauge("abc");
+    EXPECT_FALSE(none.found);
+    EXPECT_TRUE(none.complete);
     EXPECT_TRUE(report.shown.empty());
-    EXPECT_TRUE(FoundList().empty());
+    EXPECT_TRUE(none.files.paths.empty());
 }
 
 struct LineCase {
@@ -126,14 +123,25 @@ TEST_F(ReferenceSearchTest, CaptionTakesTheFileNamesFirstFiveCharacters) {
     EXPECT_EQ(report.shown[0].lines, (std::vector<std::string>{"< b747 >"}));
 }
 
-TEST_F(ReferenceSearchTest, FillsTheSharedResultListInWalkOrder) {
+// The package load's search group list is left as it was.
+TEST_F(ReferenceSearchTest, ReturnsTheFilesItFoundInWalkOrder) {
     drive.WriteFile("c:\\msfs\\aircraft\\b\\panel\\panel.cfg", "gauge00=abc!x\r\n");
     drive.WriteFile("c:\\msfs\\aircraft\\a\\PANEL\\Panel.cfg", "gauge00=abc!x\r\n");
     drive.WriteFile("c:\\msfs\\aircraft\\panel.cfg", "[Window00]\r\n");
-    EXPECT_TRUE(Gauge("abc").found);
-    EXPECT_EQ(FoundList(), (std::vector<std::string>{"c:\\msfs\\aircraft\\panel.cfg",
-                                                     "c:\\msfs\\aircraft\\a\\panel\\panel.cfg",
-                                                     "c:\\msfs\\aircraft\\b\\panel\\panel.cfg"}));
+    store::FoundFileList& loadList = packages.State().foundFileList;
+    loadList.Reset(packages.State().gMaxFiles);
+    loadList.Append("c:\\stowhold\\jets\\pkg\\aircraft.cfg");
+
+    const transfers::ReferenceResult result = Gauge("abc");
+    EXPECT_TRUE(result.found);
+    EXPECT_EQ(result.files.paths,
+              (std::vector<std::string>{"c:\\msfs\\aircraft\\panel.cfg",
+                                        "c:\\msfs\\aircraft\\a\\panel\\panel.cfg",
+                                        "c:\\msfs\\aircraft\\b\\panel\\panel.cfg"}));
+    EXPECT_EQ(result.files.pastLimit, 0);
+    EXPECT_EQ(loadList.gFoundFiles.Filled().size(), 1u);
+    EXPECT_EQ(loadList.gFoundFiles(1), "c:\\stowhold\\jets\\pkg\\aircraft.cfg");
+    EXPECT_EQ(loadList.gFoundCount, 2);
 }
 
 TEST_F(ReferenceSearchTest, AYesNoTestStopsReadingAtTheFirstHit) {
