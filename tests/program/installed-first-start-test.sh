@@ -157,9 +157,10 @@ if [ "$(id -u)" -eq 0 ]; then
     chown -R 65534:65534 "$work/home" "$work/places" "$shots"
     run_as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
-# A window that never takes the keyboard ends the run with a failure, not a hung test.
+# A window that never takes the keyboard ends the run with a failure, not a hung test. Its
+# display numbers start apart from the renderer tests', which may start at the same moment.
 "${run_as[@]}" env -i PATH="$PATH" HOME="$work/home" LANG=C.UTF-8 \
-    timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --on-display "$work" "$shots" ||
+    timeout 300 xvfb-run -a -n 140 -s "-screen 0 1280x1024x24" "$0" --on-display "$work" "$shots" ||
     failures=$((failures + $?))
 
 settings="$work/home/.config/stowhold-manager/sx.ini"
