@@ -212,8 +212,12 @@ void FormWidget::MeasureFrame() {
     if (!isVisible() || dead_) {
         return;
     }
-    const QSize frame = FramePixels();
-    if (!frame.isEmpty()) {
+    QSize frame = FramePixels();
+    if (frame.isNull()) {
+        // The window manager frames a window a little after it is shown; until then the
+        // window has the frame of its kind.
+        frame = forms_.FrameOf(form_.Border());
+    } else {
         forms_.RememberFrame(form_.Border(), frame);
     }
     const ui::Size measured{ui::PixelsToTwips(frame.width(), forms_.Dpi()),
@@ -276,7 +280,7 @@ QPoint FormWidget::OnScreen(QPoint framePosition) const {
 // window manager need not report that with a move, so the place is checked again a few times
 // after showing.
 bool FormWidget::PlaceFrame() {
-    if (!placing_ || FramePixels().isEmpty() || appliedPositions_.empty()) {
+    if (!placing_ || FramePixels().isNull() || appliedPositions_.empty()) {
         return false;
     }
     const QPoint target = appliedPositions_.back();

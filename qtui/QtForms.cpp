@@ -70,13 +70,17 @@ void QtForms::Retire(FormWidget* view) {
     retired_.emplace_back(view);
 }
 
-ui::Size QtForms::MeasureFrame(const ui::Form& form) {
-    QSize frame(0, 0);
-    if (form.Border() != ui::BorderStyle::None) {
-        if (const auto found = frames_.find(form.Border()); found != frames_.end()) {
-            frame = found->second;
+QSize QtForms::FrameOf(ui::BorderStyle border) const {
+    if (border != ui::BorderStyle::None) {
+        if (const auto found = frames_.find(border); found != frames_.end()) {
+            return found->second;
         }
     }
+    return {0, 0};
+}
+
+ui::Size QtForms::MeasureFrame(const ui::Form& form) {
+    const QSize frame = FrameOf(form.Border());
     const FormWidget* view = ViewOf(form);
     const int menu = view != nullptr ? view->MenuBarHeight() : 0;
     return {ui::PixelsToTwips(frame.width(), dpi_), ui::PixelsToTwips(frame.height() + menu, dpi_)};

@@ -38,6 +38,8 @@ public:
 
     // The view measured the frame of a window of this border style (pixels).
     void RememberFrame(ui::BorderStyle border, QSize framePixels);
+    // The frame last measured for windows of this border style; none before the first.
+    QSize FrameOf(ui::BorderStyle border) const;
     // A dismissed view that waits for a handler of its form to return; deleted with the
     // service if it is still waiting then.
     void Retire(FormWidget* view);

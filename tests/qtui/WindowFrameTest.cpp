@@ -142,16 +142,16 @@ class WindowFrameTest : public ::testing::Test {
 protected:
     int Px(int twips) const { return ui::TwipsToPixels(twips, forms.Dpi()); }
     // The window manager frames a new window a little after it is shown.
-    static bool FrameAt(const QWidget& window, QPoint place) {
-        return QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == place; }, 1500);
+    static bool FrameAt(const QWidget& window, QRect frame) {
+        return QTest::qWaitFor([&] { return window.frameGeometry() == frame; }, 1500);
     }
 
     qtui::QtEventPump pump;
     qtui::QtForms forms{pump};
 };
 
-// Top and Left are the outer frame's, read and applied alike: a window stored on unload and
-// shown again at the stored place stays where it was.
+// Top, Left, Width and Height are the outer frame's, read and applied alike: a window stored
+// on unload and shown again at the stored place keeps its place and size.
 TEST_F(WindowFrameTest, WindowReopenedTenTimesStaysWhereItWasStored) {
     frmList list;
     ui::Rect stored{2400, 1800, 7000, 5000};
@@ -161,7 +161,7 @@ TEST_F(WindowFrameTest, WindowReopenedTenTimesStaysWhereItWasStored) {
         list.Move(stored);
         forms.ShowModeless(list);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(forms.ViewOf(list)));
-        EXPECT_TRUE(FrameAt(*forms.ViewOf(list), QPoint(Px(2400), Px(1800))));
+        EXPECT_TRUE(FrameAt(*forms.ViewOf(list), QRect(Px(2400), Px(1800), Px(7000), Px(5000))));
         QTest::qWait(20);
         stored = {list.Left(), list.Top(), list.Width(), list.Height()};
         forms.Unload(list);
