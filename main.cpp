@@ -5,6 +5,7 @@
 #include "platform/HostFileSystem.h"
 #include "platform/QtProcessLauncher.h"
 #include "platform/Shell.h"
+#include "qtui/FixedDialogFrame.h"
 #include "qtui/QtEventPump.h"
 #include "qtui/QtForms.h"
 #include "qtui/QtPrompter.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QMessageBox>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -33,7 +33,7 @@ bool DisplayReachable() {
 // Says why the program cannot start, on the terminal and in a message box, and fails.
 int Refuse(const std::string& problem) {
     std::cerr << "Stowhold Manager: " << problem << "\n";
-    QMessageBox::critical(nullptr, "Stowhold Manager", QString::fromStdString(problem));
+    qtui::ShowCriticalMessage(QString::fromStdString(problem));
     return 1;
 }
 

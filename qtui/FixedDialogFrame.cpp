@@ -1,5 +1,7 @@
 #include "qtui/FixedDialogFrame.h"
 
+#include "ui/Prompter.h"
+
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -32,6 +34,13 @@ void FrameAsFixedDialog(QMessageBox& box) {
             new QSpacerItem(WidthForCaption(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
             grid->rowCount(), 0, 1, grid->columnCount());
     }
+}
+
+void ShowCriticalMessage(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, ui::kApplicationTitle, text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    FrameAsFixedDialog(box);
+    box.exec();
 }
 
 } // namespace qtui

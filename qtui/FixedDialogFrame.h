@@ -3,6 +3,7 @@
 #include <Qt>
 
 class QMessageBox;
+class QString;
 class QWidget;
 
 namespace qtui {
@@ -19,5 +20,9 @@ int WidthForCaption(const QWidget& window);
 
 // Makes a message box a fixed dialog (it keeps the size it computes) at least that wide.
 void FrameAsFixedDialog(QMessageBox& box);
+
+// Shows text, plain, in a message box of the program with the critical icon and OK, framed as
+// above; returns when it is closed. For what ends the program.
+void ShowCriticalMessage(const QString& text);
 
 } // namespace qtui

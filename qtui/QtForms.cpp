@@ -4,12 +4,10 @@
 #include "qtui/FormWidget.h"
 #include "qtui/QtScreen.h"
 #include "ui/ProgramEnded.h"
-#include "ui/Prompter.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <exception>
 
 namespace qtui {
@@ -35,12 +33,7 @@ bool QtForms::Dispatch(Source source, const std::function<void()>& handler) {
         ProgramEndedAtEntry();
         return true;
     } catch (const std::exception& error) {
-        QMessageBox box(QMessageBox::Critical, ui::kApplicationTitle,
-                        QString("Run-time error:\n\n") + QString::fromUtf8(error.what()),
-                        QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        FrameAsFixedDialog(box);
-        box.exec();
+        ShowCriticalMessage(QString("Run-time error:\n\n") + QString::fromUtf8(error.what()));
         ProgramEndedAtEntry();
         return true;
     }

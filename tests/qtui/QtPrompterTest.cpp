@@ -1,5 +1,7 @@
 #include "qtui/QtPrompter.h"
 
+#include "qtui/FixedDialogFrame.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -72,6 +74,15 @@ TEST_F(QtPrompterTest, ShortBoxesAreFixedDialogsWideEnoughForTheirCaption) {
     prompter.MsgBox("Done.", ui::MsgButtons::OK, ui::MsgIcon::None);
     OnNextDialog<QDialog>(check);
     prompter.InputBox("Name", "", false);
+    // The box that ends the program: a run-time error, or a start that cannot go on.
+    OnNextDialog<QMessageBox>([&](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle(), "Stowhold Manager");
+        EXPECT_EQ(box.icon(), QMessageBox::Critical);
+        EXPECT_EQ(box.textFormat(), Qt::PlainText);
+        EXPECT_EQ(box.text(), "Run-time error:\n\nDisk full");
+        check(box);
+    });
+    qtui::ShowCriticalMessage("Run-time error:\n\nDisk full");
 }
 
 // The first box a program shows (the first-run message) draws its icon.
