@@ -2,20 +2,7 @@
 # The program's own command line and its start without a display, run on the built program.
 set -uo pipefail
 program="$1"
-failures=0
-check() { # name, expected status, expected text, then the command
-    local name="$1" status="$2" text="$3"
-    shift 3
-    local output actual
-    output=$("$@" 2>&1)
-    actual=$?
-    if [ "$actual" -ne "$status" ] || [[ "$output" != *"$text"* ]]; then
-        echo "FAILED: $name: status $actual, output: $output"
-        failures=$((failures + 1))
-    else
-        echo "ok: $name"
-    fi
-}
+source "$(dirname "$0")/check.sh"
 check "--help" 0 "Usage: stowhold [--help | --version]" "$program" --help
 check "--version" 0 "Stowhold Manager 1.0" "$program" --version
 check "unknown option" 2 "unknown option '--bogus'" "$program" --bogus

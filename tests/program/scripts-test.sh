@@ -2,20 +2,7 @@
 # The two scripts a newcomer runs first, where they cannot do their work.
 set -uo pipefail
 source_dir="$1"
-failures=0
-check() { # name, expected status, expected text, then the command
-    local name="$1" status="$2" text="$3"
-    shift 3
-    local output actual
-    output=$("$@" 2>&1)
-    actual=$?
-    if [ "$actual" -ne "$status" ] || [[ "$output" != *"$text"* ]]; then
-        echo "FAILED: $name: status $actual, output: $output"
-        failures=$((failures + 1))
-    else
-        echo "ok: $name"
-    fi
-}
+source "$(dirname "$0")/check.sh"
 
 check "run.sh without a display" 1 "Stowhold Manager needs a graphical desktop" \
     env -u DISPLAY -u WAYLAND_DISPLAY "$source_dir/scripts/run.sh"
