@@ -21,8 +21,11 @@ public:
 
     // The test looks at the archive's directory only: one member named like the file. A
     // restore tests and unpacks that member in one pass beside the file, which it replaces
-    // only once the CRC passed; a file that is no archive stays without a message, a broken
-    // one shows the unzipping message, one that cannot be written back the restoring message.
+    // only once the CRC passed; a file the current write batch created (a copy being
+    // installed) is unpacked in memory and, once the CRC passed, written over in place, or
+    // removed where that write fails. A file that is no archive stays without a message, a
+    // broken one shows the unzipping message, one that cannot be written back the restoring
+    // message.
     int UnzipInPlace(const std::string& path, bool testOnly) override;
     int UnzipInPlaceTestOnly(const std::string& path) override { return UnzipInPlace(path, true); }
 

@@ -105,7 +105,9 @@ public:
     // attribute. A read-only target is refused and stays as it was.
     virtual void ReplaceFile(const std::string& path, const std::string& bytes) = 0;
     // As ReplaceFile, with the bytes read from source to its end. False when the source
-    // failed: the target stays as it was and no temporary file is left.
+    // failed: the target stays as it was and no temporary file is left. A file the current
+    // write batch created may instead be written over in place once the source was read
+    // whole; a write that fails there removes it, as it was never made durable.
     virtual bool ReplaceFileFrom(const std::string& path, ByteSource& source) = 0;
     // The bytes free for the program on the file system that holds the directory.
     virtual std::uint64_t FreeSpace(const std::string& dir) = 0;

@@ -422,6 +422,10 @@ std::vector<LineRecord> HostFileSystem::ReadLines(const std::string& path) {
 
 namespace {
 
+// The most a replacement reads ahead to rewrite a file in place; a longer one is written
+// beside the file and renamed over it.
+constexpr std::size_t kRewriteLimit = std::size_t{16} << 20;
+
 // The bytes of a ReplaceFile call, handed over in pieces of the size asked for.
 class WholeBytes : public ByteSource {
 public:
@@ -462,16 +466,33 @@ bool HostFileSystem::ReplaceFileFrom(const std::string& path, ByteSource& source
             host::Refuse(EACCES, kPathFileAccessError, path);
         }
     }
-    host::TemporaryFile file(target.parentHost, target.name, path);
     std::vector<char> buffer(std::size_t{1} << 16);
-    for (;;) {
+    std::string whole;
+    bool read = false;
+    if (existing && writes_.Defers(target.host, existing)) {
+        // A file this batch created, rewritten in place where nothing else links it. Read
+        // whole before the file is touched: the source may be the file itself (an archive
+        // restored over its copy), and one that fails leaves the file as it was.
+        while (!read && whole.size() <= kRewriteLimit) {
+            const std::int64_t count = source.Read(buffer.data(), buffer.size());
+            if (count < 0) {
+                return false;
+            }
+            read = count == 0;
+            whole.append(buffer.data(), static_cast<std::size_t>(count));
+        }
+        if (read && RewriteInPlace(target, whole, *existing)) {
+            return true;
+        }
+    }
+    host::TemporaryFile file(target.parentHost, target.name, path);
+    file.Write(whole.data(), whole.size());
+    while (!read) {
         const std::int64_t count = source.Read(buffer.data(), buffer.size());
         if (count < 0) {
             return false;
         }
-        if (count == 0) {
-            break;
-        }
+        read = count == 0;
         file.Write(buffer.data(), static_cast<std::size_t>(count));
     }
     if (existing) {
@@ -482,6 +503,20 @@ bool HostFileSystem::ReplaceFileFrom(const std::string& path, ByteSource& source
     }
     const bool deferred = writes_.Defers(target.host, existing);
     Settle(target, file.CommitAs(target.host, true, !deferred), deferred);
+    return true;
+}
+
+bool HostFileSystem::RewriteInPlace(const HostEntry& entry, const std::string& bytes,
+                                    const struct stat& existing) {
+    try {
+        if (!host::RewriteInPlace(entry.host, bytes, existing, entry.windowsPath)) {
+            return false;
+        }
+    } catch (const FileError&) {
+        names_.Change(entry.parentHost, entry.parentStatus, {entry.name}, {});
+        throw;
+    }
+    writes_.Settle(entry.parentHost, entry.parentStatus, entry.windowsPath, true);
     return true;
 }
 

@@ -32,7 +32,8 @@ namespace platform {
 //
 // Outside a write batch every file written is flushed, with its directory, before the call
 // returns; in a batch a new file is not, and the batch's end syncs each file system the batch
-// wrote to once.
+// wrote to once. A replacement of a file the batch created, linked once, is read whole (up
+// to 16 MiB) and written over that file in place: no temporary file, no inode made or freed.
 class HostFileSystem : public FileSystem {
 public:
     // Nanoseconds since the epoch, on the clock the host stamps files with.
@@ -94,6 +95,10 @@ private:
     // A file, whose status is written, was written under its name in the entry's directory:
     // flushed now, or left to the batch's end where deferred.
     void Settle(const HostEntry& entry, const struct stat& written, bool deferred);
+    // Writes bytes over the existing file the batch created (host::RewriteInPlace); false
+    // where it is no longer that file alone.
+    bool RewriteInPlace(const HostEntry& entry, const std::string& bytes,
+                        const struct stat& existing);
 
     HostListingCache names_;
     HostPathResolver resolver_; // over names_

@@ -5,6 +5,7 @@
 #include "platform/SystemError.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <random>
@@ -98,6 +99,44 @@ void KeepModeAndDosAttribute(TemporaryFile& file, const std::string& sourceHost,
     if (const auto dos = ReadDosAttribute(sourceHost)) {
         file.CheckError(WriteDosAttribute(file.Path(), *dos));
     }
+}
+
+bool RewriteInPlace(const std::string& hostPath, const std::string& bytes,
+                    const struct stat& expected, const std::string& windowsPath) {
+    const int fd = open(hostPath.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat status {};
+    if (fstat(fd, &status) != 0 || status.st_dev != expected.st_dev ||
+        status.st_ino != expected.st_ino || status.st_nlink != 1) {
+        close(fd);
+        return false;
+    }
+    // Written from the start and cut to length after, not emptied first: ext4 starts writing
+    // out a file emptied and written again at its close.
+    int error = 0;
+    for (std::size_t done = 0; done < bytes.size() && error == 0;) {
+        const ssize_t written =
+            pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (written >= 0) {
+            done += static_cast<std::size_t>(written);
+        } else if (errno != EINTR) {
+            error = errno;
+        }
+    }
+    if (error == 0 && static_cast<std::uintmax_t>(status.st_size) > bytes.size() &&
+        ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+        error = errno;
+    }
+    if (close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        unlink(hostPath.c_str());
+        ThrowSystemError(error, windowsPath);
+    }
+    return true;
 }
 
 DurableWrites::~DurableWrites() {

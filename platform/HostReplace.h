@@ -46,6 +46,13 @@ private:
 void KeepModeAndDosAttribute(TemporaryFile& file, const std::string& sourceHost,
                              const struct stat& source);
 
+// Writes bytes over the content of the file at hostPath, which keeps its inode, mode, owner
+// and DOS attribute. False, with nothing written, where hostPath is no longer the file whose
+// status is expected or that file has another link. A write that fails removes the file
+// (only a file no one else has seen is rewritten) and throws FileError for windowsPath.
+bool RewriteInPlace(const std::string& hostPath, const std::string& bytes,
+                    const struct stat& expected, const std::string& windowsPath);
+
 // When what is written reaches the disk. A file that replaces another is flushed before its
 // rename, and so is every file outside a write batch, its directory after the rename. In a
 // batch a new file and the directories written in are left to the end of the outermost

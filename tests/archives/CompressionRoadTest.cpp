@@ -91,5 +91,21 @@ TEST_F(CompressionRoadTest, CompressedPackageIsRestoredOnItsWayOut) {
     EXPECT_FALSE(drive.Fs().Exists(std::string(kStored) + "SX_Compression.txt"));
 }
 
+// The install restores each copy in place once its member tested whole: a damaged one fails
+// the install with the unzipping message, and no copy is left behind.
+TEST_F(CompressionRoadTest, ADamagedTextureFailsTheInstallAndLeavesNoCopy) {
+    Store("Texture\\road_t.bmp",
+          WithDamagedData(ZipBytes({FixtureMember("road_t.bmp", "pixels").Stored()})));
+    SelectPackage();
+    script.ExpectMessage("There was a problem unzipping file "
+                         "c:\\fs2002\\aircraft\\Road_Plane\\Texture\\road_t.bmp.  It may be "
+                         "corrupt. (code 2)",
+                         ui::MsgButtons::OK, ui::MsgIcon::Exclamation);
+    Run(StowholdCommand::StowholdToMsfs);
+    script.VerifyDone();
+    EXPECT_FALSE(drive.Fs().Exists("c:\\fs2002\\aircraft\\Road_Plane"));
+    EXPECT_EQ(Stored("Texture\\road_t.bmp"), originals["Texture\\road_t.bmp"]);
+}
+
 } // namespace
 } // namespace archivestest

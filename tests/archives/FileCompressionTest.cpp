@@ -1,4 +1,5 @@
 #include "archives/UnzipCodes.h"
+#include "platform/WriteBatch.h"
 #include "tests/archives/ArchivesFixture.h"
 
 namespace archivestest {
@@ -78,6 +79,21 @@ TEST_P(BadRestoreTest, FileStaysAsItWasAndTheProblemIsShown) {
     EXPECT_EQ(drive.ReadFile(kBitmap), GetParam().archive);
     ExpectUnzipProblem(kBitmap, GetParam().code);
     EXPECT_FALSE(Files().RestoreInPlace(kBitmap));
+}
+
+// A copy the write batch made is rewritten in place, but only once its member tested whole.
+TEST_P(BadRestoreTest, ACopyTheBatchMadeStaysWholeToo) {
+    drive.WriteFile("c:\\stowhold\\stored.bmp", GetParam().archive);
+    drive.MakeDir("c:\\stowhold\\jets\\lear\\panel");
+    platform::WriteBatch batch(fs);
+    fs.CopyFile("c:\\stowhold\\stored.bmp", kBitmap, false);
+    ExpectUnzipProblem(kBitmap, GetParam().code);
+
+    EXPECT_FALSE(Files().RestoreInPlace(kBitmap));
+
+    script.VerifyDone();
+    EXPECT_EQ(drive.ReadFile(kBitmap), GetParam().archive);
+    batch.End();
 }
 
 INSTANTIATE_TEST_SUITE_P(
