@@ -13,6 +13,26 @@
 
 namespace platform::host {
 
+namespace {
+
+// Writes all of data at the descriptor's offset; 0, or the error that stopped it.
+int WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+} // namespace
+
 TemporaryFile::TemporaryFile(const std::string& hostDir, const std::string& targetName,
                              const std::string& windowsPath)
     : windowsPath_(windowsPath) {
@@ -44,16 +64,8 @@ TemporaryFile::~TemporaryFile() {
 }
 
 void TemporaryFile::Write(const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = write(fd_, data, size);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            Fail(errno);
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
+    if (const int error = WriteAll(fd_, data, size); error != 0) {
+        Fail(error);
     }
 }
 
@@ -115,16 +127,7 @@ bool RewriteInPlace(const std::string& hostPath, const std::string& bytes,
     }
     // Written from the start and cut to length after, not emptied first: ext4 starts writing
     // out a file emptied and written again at its close.
-    int error = 0;
-    for (std::size_t done = 0; done < bytes.size() && error == 0;) {
-        const ssize_t written =
-            pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (written >= 0) {
-            done += static_cast<std::size_t>(written);
-        } else if (errno != EINTR) {
-            error = errno;
-        }
-    }
+    int error = WriteAll(fd, bytes.data(), bytes.size());
     if (error == 0 && static_cast<std::uintmax_t>(status.st_size) > bytes.size() &&
         ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
         error = errno;
